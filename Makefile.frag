@@ -1,0 +1,21 @@
+# The module, linked the way the standard extension macros link one, under
+# the name config.m4 chose for this host.
+$(phplibdir)/$(GVANE_MODULE).la: ./$(GVANE_MODULE).la $(phplibdir)/libgvane.so $(builddir)/tests/fixtures/unbound/libgvane.so
+	$(LIBTOOL) --tag=CXX --mode=install cp ./$(GVANE_MODULE).la $(phplibdir)
+
+./$(GVANE_MODULE).la: $(shared_objects_gvane)
+	$(LIBTOOL) --tag=CXX --mode=link $(CXX) -shared $(COMMON_FLAGS) $(CXXFLAGS_CLEAN) $(EXTRA_CXXFLAGS) $(LDFLAGS) -o $@ -export-dynamic -avoid-version -prefer-pic -module -rpath $(phplibdir) $(EXTRA_LDFLAGS) $(shared_objects_gvane) $(GVANE_SHARED_LIBADD)
+
+# The stand-in engine is not part of the extension: tests and the demo use
+# it in place of the real engine. It goes next to the module, which is
+# where the module looks for its engine first.
+GVANE_ENGINE_FLAGS = -std=c++17 -Wall -Wextra -fvisibility=hidden -fno-exceptions -fno-rtti -fPIC -shared -I$(srcdir)/include
+
+$(phplibdir)/libgvane.so: $(srcdir)/standin/engine.cpp $(srcdir)/include/gvane/engine.h
+	@mkdir -p $(phplibdir)
+	$(CXX) $(CXXFLAGS_CLEAN) $(GVANE_ENGINE_FLAGS) -o $@ $(srcdir)/standin/engine.cpp
+
+# A loadable library without runMethod, for the loader tests.
+$(builddir)/tests/fixtures/unbound/libgvane.so: $(srcdir)/tests/fixtures/unbound.cpp
+	@mkdir -p $(builddir)/tests/fixtures/unbound
+	$(CXX) $(CXXFLAGS_CLEAN) $(GVANE_ENGINE_FLAGS) -o $@ $(srcdir)/tests/fixtures/unbound.cpp

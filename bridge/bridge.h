@@ -1,0 +1,20 @@
+/* The path from the host to the engine: start-up binding and dispatch. */
+#ifndef GVANE_BRIDGE_H
+#define GVANE_BRIDGE_H
+
+#include "compat/compat.h"
+
+/* The engine's entry point once bound; NULL until the module has started. */
+extern RunMethodFunc boundRunMethod;
+
+/* Why the engine could not be bound, as shown to the user; all zero until a
+ * failed start-up fills it. */
+extern char loadError[GVANE_MESSAGE_SIZE];
+
+/* What the user is shown when the engine fails without a message. */
+extern const char silentEngineFailure[];
+
+ZEND_MINIT_FUNCTION(graphvane);
+ZEND_FUNCTION(callmethod);
+
+#endif /* GVANE_BRIDGE_H */

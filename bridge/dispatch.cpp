@@ -1,0 +1,53 @@
+/*
+ * callmethod(): hand the call's arguments to the engine, report its failure.
+ *
+ * Every per-call buffer lives on this frame, so concurrent calls on a
+ * thread-safe host share nothing but read-only state. A fatal error leaves
+ * this frame through a long jump; nothing here has a destructor.
+ */
+#include "bridge/bridge.h"
+#include "convert/convert.h"
+
+const char silentEngineFailure[] = "The Graphvane engine failed without giving a reason\n";
+
+ZEND_FUNCTION(callmethod)
+{
+    if (!boundRunMethod) {
+        zend_error(E_ERROR, "%s", loadError);
+        return;
+    }
+
+    int argc = ZEND_NUM_ARGS();
+    if (argc < 1 || argc > GVANE_MAX_ARGS) {
+        zend_wrong_param_count();
+        return;
+    }
+
+    gv_arg args[GVANE_MAX_ARGS];
+    if (!gvFetchArgs(argc, args)) {
+        zend_wrong_param_count();
+        return;
+    }
+    void *handles[GVANE_MAX_ARGS];
+    for (int i = 0; i < argc; i++) {
+        handles[i] = gvHandle(args, i);
+    }
+
+    /* Only the first byte is cleared: emptying all of it on every call
+     * would cost more than the rest of the dispatch. */
+    char message[GVANE_MESSAGE_SIZE];
+    message[0] = '\0';
+
+    if (!boundRunMethod(&callbackTable, argc, handles, return_value, message)) {
+        message[GVANE_MESSAGE_SIZE - 1] = '\0';
+        zend_error(E_ERROR, "%s", message[0] ? message : silentEngineFailure);
+        return;
+    }
+
+    /* A conversion may have thrown (a failing __toString, an error handler)
+     * while the engine went on. The caller gets the exception, never the
+     * value, and the host frees no result of a call that throws. */
+    if (gvExceptionPending()) {
+        gvClearResult(return_value);
+    }
+}

@@ -1,0 +1,91 @@
+/*
+ * The list routines of the callback table: reading an argument as a list of
+ * doubles, integers or strings, and writing a list of doubles.
+ *
+ * The engine indexes lists 0 to n-1, so elements are taken by integer key,
+ * never by position: a missing key reads as the default (0, 0.0 or "") and
+ * elements under other keys are never read. n is the number of elements,
+ * whatever their keys.
+ */
+#include "convert/convert.h"
+
+int32_t GVANE_CALL toDoubleArray(void *value, double **out, int32_t *count)
+{
+    zval tmp;
+    HashTable *array = gvArrayOf(gvValue(value), &tmp);
+    uint32_t n = gvArrayCount(array);
+    double *values = static_cast<double *>(gvAllocArray(n, sizeof *values));
+    for (uint32_t i = 0; i < n; i++) {
+        zval *element = gvArrayElement(array, i);
+        values[i] = element ? readDouble(element) : 0.0;
+    }
+    gvReleaseArray(&tmp);
+    *out = values;
+    *count = static_cast<int32_t>(n);
+    return 1;
+}
+
+int32_t GVANE_CALL toIntArray(void *value, int32_t **out, int32_t *count)
+{
+    zval tmp;
+    HashTable *array = gvArrayOf(gvValue(value), &tmp);
+    uint32_t n = gvArrayCount(array);
+    int32_t *values = static_cast<int32_t *>(gvAllocArray(n, sizeof *values));
+    for (uint32_t i = 0; i < n; i++) {
+        zval *element = gvArrayElement(array, i);
+        values[i] = element ? readInt(element) : 0;
+    }
+    gvReleaseArray(&tmp);
+    *out = values;
+    *count = static_cast<int32_t>(n);
+    return 1;
+}
+
+/* n strings and a NULL after them (the list is allocated zero-filled), so
+ * that it can be released without its count. */
+int32_t GVANE_CALL toStringArray(void *value, char ***out, int32_t *count)
+{
+    zval tmp;
+    HashTable *array = gvArrayOf(gvValue(value), &tmp);
+    uint32_t n = gvArrayCount(array);
+    char **list = static_cast<char **>(gvAllocZeroed(static_cast<size_t>(n) + 1, sizeof *list));
+    for (uint32_t i = 0; i < n; i++) {
+        zval *element = gvArrayElement(array, i);
+        list[i] = element ? readString(element) : gvCopyString("");
+    }
+    gvReleaseArray(&tmp);
+    *out = list;
+    *count = static_cast<int32_t>(n);
+    return 1;
+}
+
+void GVANE_CALL freeStringArray(char **list)
+{
+    if (!list) {
+        return;
+    }
+    for (char **entry = list; *entry; entry++) {
+        gvFree(*entry);
+    }
+    gvFree(list);
+}
+
+void GVANE_CALL freeDoubleArray(double *values)
+{
+    gvFree(values);
+}
+
+void GVANE_CALL freeIntArray(int32_t *values)
+{
+    gvFree(values);
+}
+
+int32_t GVANE_CALL fromDoubleArray(const double *values, int32_t count, void *result)
+{
+    zval *array = gvResult(result);
+    gvSetNewArray(array);
+    for (int32_t i = 0; values && i < count; i++) {
+        gvAppendDouble(array, values[i]);
+    }
+    return 1;
+}

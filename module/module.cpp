@@ -1,0 +1,64 @@
+/*
+ * How the module presents itself to PHP: the record returned by get_module,
+ * the function table, and what happens when the file is attached.
+ */
+#include "module/module.h"
+#include "bridge/bridge.h"
+#include "info/info.h"
+
+#include <string.h>
+
+char modulePath[GV_PATH_MAX];
+
+GV_CALLMETHOD_ARGINFO(callmethodArgs)
+
+static const zend_function_entry graphvaneFunctions[] = {
+    GV_CALLMETHOD_ENTRY(callmethod, callmethodArgs)
+    ZEND_FE_END
+};
+
+/* Constant-initialised: the attach hook may run before any C++ dynamic
+ * initialiser, and it may replace build_id. */
+zend_module_entry graphvane_module_entry = {
+    STANDARD_MODULE_HEADER,
+    "Graphvane PHP API",
+    graphvaneFunctions,
+    ZEND_MINIT(graphvane),
+    NULL,
+    NULL,
+    NULL,
+    ZEND_MINFO(graphvane),
+    GV_MODULE_VERSION,
+    STANDARD_MODULE_PROPERTIES
+};
+
+/*
+ * A host whose build identifier only adds characters after ours (a private
+ * build with an extra tag, say) would refuse the module on a plain string
+ * comparison. Take the host's own string in that case; it belongs to the
+ * host and outlives the module. Any other difference is left for the host's
+ * check to refuse.
+ */
+static void adoptHostBuildId(void)
+{
+    const zend_module_entry *first = gvFirstRegisteredModule();
+    if (!first || !first->build_id) {
+        return;
+    }
+    const char *own = graphvane_module_entry.build_id;
+    const char *host = first->build_id;
+    size_t ownLength = strlen(own);
+    if (strlen(host) > ownLength && strncmp(host, own, ownLength) == 0) {
+        graphvane_module_entry.build_id = host;
+    }
+}
+
+void onModuleAttach(void)
+{
+    if (!gvOwnPath(modulePath, sizeof modulePath)) {
+        modulePath[0] = '\0';
+    }
+    adoptHostBuildId();
+}
+
+ZEND_GET_MODULE(graphvane)

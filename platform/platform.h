@@ -1,0 +1,46 @@
+/*
+ * The operating system's loader and path services, behind a few functions.
+ * posix.cpp and windows.cpp define the same names; the build picks one.
+ */
+#ifndef GVANE_PLATFORM_H
+#define GVANE_PLATFORM_H
+
+#include <stddef.h>
+
+#if defined(_WIN32)
+/* The platform's path limit, and the engine's file name. */
+# define GV_PATH_MAX 260
+# define GV_ENGINE_FILE "gvane.dll"
+#else
+# include <limits.h>
+# define GV_PATH_MAX PATH_MAX
+# define GV_ENGINE_FILE "libgvane.so"
+#endif
+
+/* Defined in module/: what must happen when the module's file is attached
+ * to the process, before the host reads the module record. The platform's
+ * attach notification calls it once. */
+void onModuleAttach(void);
+
+/* The full path of the module's own file into buffer; false when there is
+ * none or it does not fit (a cut path is never returned). */
+bool gvOwnPath(char *buffer, size_t size);
+
+/* The engine file in the directory of modulePath; just the file name when
+ * modulePath is empty or the result would not fit. */
+void gvEngineBeside(const char *modulePath, char *buffer, size_t size);
+
+/* Load a library, by path or by bare name through the system's search.
+ * A loaded library is never released. NULL on failure. */
+void *gvOpenLibrary(const char *name);
+
+/* The address of an exported symbol, NULL when the library has none. */
+void *gvFindSymbol(void *library, const char *name);
+
+/* The error code of the loader call that failed last, with the meaning of
+ * the Windows codes: 126 the library or one of its dependencies cannot be
+ * found or loaded, 193 the file is not a loadable library for this machine,
+ * 127 the symbol is missing. Read it at once after the failing call. */
+int gvLastError(void);
+
+#endif /* GVANE_PLATFORM_H */

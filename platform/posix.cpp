@@ -1,0 +1,135 @@
+/*
+ * Loader and path services on POSIX systems (dlopen and the ELF loader).
+ *
+ * The module's contract with the engine loader was written against the
+ * Windows services; this side keeps the same algorithm and reports the same
+ * error codes, so users and tests see one behaviour on both platforms.
+ */
+#include "platform/platform.h"
+
+#include <dlfcn.h>
+#include <elf.h>
+#include <link.h>
+#include <stdio.h>
+#include <string.h>
+#include <unistd.h>
+
+/* The host reads the module record right after dlopen returns, and there is
+ * no DllMain here: a load-time constructor is what runs in between. */
+__attribute__((constructor)) static void attachModule(void)
+{
+    onModuleAttach();
+}
+
+bool gvOwnPath(char *buffer, size_t size)
+{
+    Dl_info info;
+    if (!dladdr(reinterpret_cast<void *>(&gvOwnPath), &info) || !info.dli_fname
+        || !info.dli_fname[0]) {
+        return false;
+    }
+
+    /* The loader keeps the name the host opened us by, which may be relative
+     * to the working directory of that moment; make it absolute now, as
+     * later calls may run elsewhere. */
+    const char *name = info.dli_fname;
+    size_t used = 0;
+    if (name[0] != '/') {
+        if (!getcwd(buffer, size)) {
+            return false;
+        }
+        used = strlen(buffer);
+        if (used == 0 || buffer[used - 1] != '/') {
+            if (used + 1 >= size) {
+                return false;
+            }
+            buffer[used++] = '/';
+        }
+    }
+    size_t length = strlen(name);
+    if (used + length >= size) {
+        return false;
+    }
+    memcpy(buffer + used, name, length + 1);
+    return true;
+}
+
+void gvEngineBeside(const char *modulePath, char *buffer, size_t size)
+{
+    const char *slash = strrchr(modulePath, '/');
+    size_t directory = slash ? static_cast<size_t>(slash - modulePath) + 1 : 0;
+    if (directory + sizeof GV_ENGINE_FILE > size) {
+        directory = 0;
+    }
+    memcpy(buffer, modulePath, directory);
+    memcpy(buffer + directory, GV_ENGINE_FILE, sizeof GV_ENGINE_FILE);
+}
+
+/* Written only while the module starts, before any script runs. */
+static int lastError;
+
+static bool readElfHeader(const char *path, ElfW(Ehdr) *header)
+{
+    FILE *file = fopen(path, "rb");
+    if (!file) {
+        return false;
+    }
+    bool whole = fread(header, sizeof *header, 1, file) == 1;
+    fclose(file);
+    return whole;
+}
+
+/* Windows tells a missing library (126) from a file that is not a library
+ * for this machine (193). For a path, look at the file itself, comparing it
+ * with the running executable; for a bare name the loader did the search, so
+ * go by what it said. */
+static int loadFailureCode(const char *name, const char *reason)
+{
+    if (strchr(name, '/')) {
+        ElfW(Ehdr) file, self;
+        if (access(name, F_OK) != 0) {
+            return 126;
+        }
+        if (!readElfHeader(name, &file) || memcmp(file.e_ident, ELFMAG, SELFMAG) != 0) {
+            return 193;
+        }
+        if (readElfHeader("/proc/self/exe", &self)
+            && (file.e_ident[EI_CLASS] != self.e_ident[EI_CLASS]
+                || file.e_ident[EI_DATA] != self.e_ident[EI_DATA]
+                || file.e_machine != self.e_machine)) {
+            return 193;
+        }
+        if (file.e_type != ET_DYN) {
+            return 193;
+        }
+        return 126; /* a library for this machine whose dependencies fail */
+    }
+    if (reason && (strstr(reason, "ELF") || strstr(reason, "file too short"))) {
+        return 193;
+    }
+    return 126;
+}
+
+void *gvOpenLibrary(const char *name)
+{
+    void *library = dlopen(name, RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        lastError = loadFailureCode(name, dlerror());
+    }
+    return library;
+}
+
+void *gvFindSymbol(void *library, const char *name)
+{
+    dlerror();
+    void *address = dlsym(library, name);
+    if (!address) {
+        lastError = 127;
+    }
+    return address;
+}
+
+int gvLastError(void)
+{
+    return lastError;
+}
