@@ -1,0 +1,35 @@
+--TEST--
+The information page shows the engine's version, or the engine's reason for having none
+--SKIPIF--
+<?php require dirname(__FILE__) . '/skipif.inc'; ?>
+<?php if (PHP_VERSION_ID < 70000) die('skip 5.x hosts show no information row'); ?>
+--FILE--
+<?php
+require dirname(__FILE__) . '/gvane.inc';
+
+// The stand-in engine takes its version from GVANE_STANDIN_VERSION.
+$cases = array(
+    'engine default' => null,
+    '0x01020003' => '0x01020003',
+    'bit 31 set' => '0x81020003',
+    'patch 65535' => '0x0102FFFF',
+    'largest' => '0x7FFFFFFF',
+    'fails with a message' => 'fail:the engine is not licensed here',
+    'fails silently' => 'silent',
+    'succeeds without a version' => 'none',
+);
+foreach ($cases as $label => $version) {
+    $output = gv_child('phpinfo(INFO_MODULES);', null, array('GVANE_STANDIN_VERSION' => $version));
+    preg_match_all('/^Graphvane Version => .*$/m', $output, $rows);
+    echo str_pad($label, 28), '| ', implode(' / ', $rows[0]), "\n";
+}
+?>
+--EXPECT--
+engine default              | Graphvane Version => 1.4.2
+0x01020003                  | Graphvane Version => 1.2.3
+bit 31 set                  | Graphvane Version => 1.2.3
+patch 65535                 | Graphvane Version => 1.2.65535
+largest                     | Graphvane Version => 127.255.65535
+fails with a message        | Graphvane Version => the engine is not licensed here
+fails silently              | Graphvane Version => The Graphvane engine failed without giving a reason
+succeeds without a version  | Graphvane Version => 0.0.0

@@ -1,0 +1,84 @@
+--TEST--
+Binding the engine: next to the module first, then the system's library search; each failure named with its code
+--SKIPIF--
+<?php require dirname(__FILE__) . '/skipif.inc'; ?>
+<?php if (DIRECTORY_SEPARATOR !== '/') die('skip the library search tested here is the POSIX one'); ?>
+<?php if (!is_file(dirname(__FILE__) . '/fixtures/unbound/libgvane.so')) die('skip the fixture library was not built'); ?>
+--FILE--
+<?php
+require dirname(__FILE__) . '/gvane.inc';
+
+$module = gv_module_dir() . '/' . gv_module_file();
+$engine = gv_module_dir() . '/libgvane.so';
+$unbound = dirname(__FILE__) . '/fixtures/unbound/libgvane.so';
+$probe = 'echo "callmethod: ", var_export(callmethod("echoInt", 2.5), true), "\n";';
+
+/*
+ * Each case gets a directory of its own holding a copy of the module
+ * (beside/), maybe a library next to it, and maybe another on the
+ * system's search path (search/, given through LD_LIBRARY_PATH).
+ */
+$cases = array(
+    'engine next to the module' => array($engine, null),
+    'engine only on the search path' => array(null, $engine),
+    'engine missing everywhere' => array(null, null),
+    'next to the module without runMethod, good one on the search path' => array($unbound, $engine),
+    'only on the search path, without runMethod' => array(null, $unbound),
+    'not a library next to the module, none on the search path' => array('not a library', null),
+    'not a library on the search path' => array(null, 'not a library'),
+);
+foreach ($cases as $label => $case) {
+    $root = gv_temp_dir('loader');
+    foreach (array('beside' => $case[0], 'search' => $case[1]) as $dir => $library) {
+        mkdir("$root/$dir");
+        if ($library !== null) {
+            is_file($library) ? copy($library, "$root/$dir/libgvane.so")
+                              : file_put_contents("$root/$dir/libgvane.so", $library);
+        }
+    }
+    copy($module, "$root/beside/" . gv_module_file());
+    $output = gv_child($probe, "$root/beside", array('LD_LIBRARY_PATH' => "$root/search"));
+    echo "-- $label\n", trim(str_replace($root, 'ROOT', $output)), "\n";
+    gv_remove_dir($root);
+}
+
+// A relative extension_dir still names the engine by its full path.
+$root = gv_temp_dir('relative');
+mkdir("$root/ext");
+copy($module, "$root/ext/" . gv_module_file());
+$here = getcwd();
+chdir($root);
+$output = gv_child($probe, 'ext', array('LD_LIBRARY_PATH' => "$root/ext/none"));
+chdir($here);
+echo "-- relative extension_dir, engine missing\n", trim(str_replace($root, 'ROOT', $output)), "\n";
+gv_remove_dir($root);
+?>
+--EXPECTF--
+-- engine next to the module
+callmethod: 3
+-- engine only on the search path
+callmethod: 3
+-- engine missing everywhere
+%AError loading "ROOT/beside/libgvane.so" [error code = 126]
+ in Unknown on line 0
+%AUnable to start Graphvane PHP API module in Unknown on line 0
+-- next to the module without runMethod, good one on the search path
+%AError binding to "runMethod" in "libgvane.so" [error code = 127]
+ in Unknown on line 0
+%AUnable to start Graphvane PHP API module in Unknown on line 0
+-- only on the search path, without runMethod
+%AError binding to "runMethod" in "libgvane.so" [error code = 127]
+ in Unknown on line 0
+%AUnable to start Graphvane PHP API module in Unknown on line 0
+-- not a library next to the module, none on the search path
+%AError loading "ROOT/beside/libgvane.so" [error code = 126]
+ in Unknown on line 0
+%AUnable to start Graphvane PHP API module in Unknown on line 0
+-- not a library on the search path
+%AError loading "ROOT/beside/libgvane.so" [error code = 193]
+ in Unknown on line 0
+%AUnable to start Graphvane PHP API module in Unknown on line 0
+-- relative extension_dir, engine missing
+%AError loading "ROOT/ext/libgvane.so" [error code = 126]
+ in Unknown on line 0
+%AUnable to start Graphvane PHP API module in Unknown on line 0
