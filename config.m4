@@ -29,6 +29,7 @@ if test "$PHP_GVANE" != "no"; then
   dnl The standard macros take the module's name at autoconf time, and ours
   dnl is only known once php-config has answered, so the link rule lives in
   dnl Makefile.frag.
+  PHP_ADD_BUILD_DIR([module bridge convert info platform], 1)
   PHP_ADD_SOURCES_X(PHP_EXT_DIR(gvane), $gvane_sources, $gvane_flags, shared_objects_gvane, yes)
   PHP_MODULES="$PHP_MODULES \$(phplibdir)/$GVANE_MODULE.la"
   PHP_SUBST(shared_objects_gvane)

@@ -11,12 +11,13 @@ $cases = array(
     'message with format codes' => 'callmethod("fail", "bad %s and %n and %d%% here"); echo "not reached\n";',
     'message of 1023 characters' => 'callmethod("fail", str_repeat("m", 1022) . "!"); echo "not reached\n";',
     'message too long for the buffer' => 'callmethod("fail", str_repeat("z", 3000));',
+    'message without its NUL' => 'callmethod("failUnterminated");',
     'no message at all' => 'callmethod("failSilently"); echo "not reached\n";',
     'unknown operation' => 'callmethod("noSuchOperation");',
 );
 foreach ($cases as $label => $code) {
     $output = gv_child('echo "start\n"; ' . $code);
-    $output = preg_replace_callback('/([mz])\1{20,}/', 'shorten', $output);
+    $output = preg_replace_callback('/([mzu])\1{20,}/', 'shorten', $output);
     echo "-- $label\n", trim($output), "\n";
 }
 
@@ -38,6 +39,10 @@ Fatal error: m{1022}! in Command line code on line 1
 start
 
 Fatal error: z{1023} in Command line code on line 1
+-- message without its NUL
+start
+
+Fatal error: u{1023} in Command line code on line 1
 -- no message at all
 start
 

@@ -1,0 +1,712 @@
+/*
+ * The project's stand-in for the real chart engine, built as libgvane.so.
+ * The tests and the demo load it in place of the real engine; it is not part
+ * of the extension. It knows nothing of the extension but the calling
+ * contract in gvane/engine.h and keeps to it strictly, so that the extension
+ * cannot come to rely on anything a separately written engine would not do.
+ *
+ * Why it reads like C: PHP may leave any table routine through a longjmp (a
+ * fatal error, the memory limit), which skips C++ destructors and handlers.
+ * So no frame that calls into the table holds an object that needs a
+ * destructor, and the engine's own malloc'd scratch is taken only once all
+ * reading is done. Several threads may be in here at once, hence no mutable
+ * state outside the current call.
+ */
+#include "gvane/engine.h"
+
+#include <float.h>
+#include <math.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+namespace {
+
+const int32_t kDefaultVersion = 0x01040002; // 1.4.2
+
+struct Call {
+    CallbackTable *table;
+    int32_t argc;
+    void **argv;
+    void *result;
+    char *message;
+    const char *name; // from the dispatch table, so it outlives the caller's copy
+};
+
+__attribute__((format(printf, 2, 3)))
+int failWith(char *message, const char *format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    vsnprintf(message, GVANE_MESSAGE_SIZE, format, ap);
+    va_end(ap);
+    return 0;
+}
+
+// Bytes of text to keep when it must fit in limit: a cut never splits a UTF-8
+// sequence, since the message ends up as a PHP string users will print.
+size_t cutLength(const char *text, size_t limit)
+{
+    size_t n = strnlen(text, limit + 1);
+    if (n <= limit)
+        return n;
+    n = limit;
+    for (int i = 0; i < 3 && n > 0 && ((unsigned char)text[n] & 0xC0) == 0x80; i++)
+        n--;
+    return n;
+}
+
+int failWithText(char *message, const char *text)
+{
+    size_t n = cutLength(text, GVANE_MESSAGE_SIZE - 1);
+    memcpy(message, text, n);
+    message[n] = '\0';
+    return 0;
+}
+
+int cannotRead(const Call &c, int i)
+{
+    return failWith(c.message, "%s could not read argument %d", c.name, i);
+}
+
+int cannotWrite(const Call &c)
+{
+    return failWith(c.message, "%s could not write its result", c.name);
+}
+
+int outOfMemory(const Call &c)
+{
+    return failWith(c.message, "%s ran out of memory", c.name);
+}
+
+// Release routines only ever see buffers the table really handed out; an
+// empty list may come back as NULL, and PHP's allocator does not take NULL.
+void releaseString(const Call &c, char *s)
+{
+    if (s)
+        c.table->freeString(s);
+}
+
+void releaseStrings(const Call &c, char **list)
+{
+    if (list)
+        c.table->freeStringArray(list);
+}
+
+void releaseDoubles(const Call &c, double *values)
+{
+    if (values)
+        c.table->freeDoubleArray(values);
+}
+
+void releaseInts(const Call &c, int32_t *values)
+{
+    if (values)
+        c.table->freeIntArray(values);
+}
+
+int readDouble(const Call &c, int i, double *out)
+{
+    *out = 0;
+    return c.table->toDouble(c.argv[i], out) ? 1 : cannotRead(c, i);
+}
+
+int readInt(const Call &c, int i, int32_t *out)
+{
+    *out = 0;
+    return c.table->toInt(c.argv[i], out) ? 1 : cannotRead(c, i);
+}
+
+int readBool(const Call &c, int i, int32_t *out)
+{
+    *out = 0;
+    return c.table->toBool(c.argv[i], out) ? 1 : cannotRead(c, i);
+}
+
+int readString(const Call &c, int i, char **out)
+{
+    *out = NULL;
+    if (c.table->toString(c.argv[i], out))
+        return 1;
+    releaseString(c, *out);
+    *out = NULL;
+    return cannotRead(c, i);
+}
+
+int readStrings(const Call &c, int i, char ***out, int32_t *count)
+{
+    *out = NULL;
+    *count = 0;
+    int ok = c.table->toStringArray(c.argv[i], out, count);
+    if (ok && *count >= 0 && (*out || *count == 0))
+        return 1;
+    releaseStrings(c, *out);
+    *out = NULL;
+    return cannotRead(c, i);
+}
+
+int readDoubles(const Call &c, int i, double **out, int32_t *count)
+{
+    *out = NULL;
+    *count = 0;
+    int ok = c.table->toDoubleArray(c.argv[i], out, count);
+    if (ok && *count >= 0 && (*out || *count == 0))
+        return 1;
+    releaseDoubles(c, *out);
+    *out = NULL;
+    return cannotRead(c, i);
+}
+
+int readInts(const Call &c, int i, int32_t **out, int32_t *count)
+{
+    *out = NULL;
+    *count = 0;
+    int ok = c.table->toIntArray(c.argv[i], out, count);
+    if (ok && *count >= 0 && (*out || *count == 0))
+        return 1;
+    releaseInts(c, *out);
+    *out = NULL;
+    return cannotRead(c, i);
+}
+
+int opNothing(const Call &)
+{
+    return 1;
+}
+
+int opEchoDouble(const Call &c)
+{
+    double x;
+    if (!readDouble(c, 1, &x))
+        return 0;
+    return c.table->fromDouble(x, c.result) ? 1 : cannotWrite(c);
+}
+
+int opEchoInt(const Call &c)
+{
+    int32_t x;
+    if (!readInt(c, 1, &x))
+        return 0;
+    return c.table->fromInt(x, c.result) ? 1 : cannotWrite(c);
+}
+
+int opEchoBool(const Call &c)
+{
+    int32_t x;
+    if (!readBool(c, 1, &x))
+        return 0;
+    return c.table->fromBool(x, c.result) ? 1 : cannotWrite(c);
+}
+
+int opEchoString(const Call &c)
+{
+    char *s;
+    if (!readString(c, 1, &s))
+        return 0;
+    int ok = c.table->fromString(s, c.result);
+    releaseString(c, s);
+    return ok ? 1 : cannotWrite(c);
+}
+
+int opEchoBytes(const Call &c)
+{
+    int32_t *ints;
+    int32_t count;
+    if (!readInts(c, 1, &ints, &count))
+        return 0;
+    // The bytes are packed into the front of the int buffer itself: byte i
+    // lands at or before int i, which has already been read. With no scratch
+    // memory of our own, nothing leaks if fromBytes never returns.
+    char *bytes = (char *)ints;
+    for (int32_t i = 0; i < count; i++) {
+        int32_t v = ints[i];
+        bytes[i] = (char)(v & 0xFF);
+    }
+    int ok = c.table->fromBytes(bytes ? bytes : "", count, c.result);
+    releaseInts(c, ints);
+    return ok ? 1 : cannotWrite(c);
+}
+
+int opEchoDoubleArray(const Call &c)
+{
+    static const double none = 0;
+    double *values;
+    int32_t count;
+    if (!readDoubles(c, 1, &values, &count))
+        return 0;
+    int ok = c.table->fromDoubleArray(values ? values : &none, count, c.result);
+    releaseDoubles(c, values);
+    return ok ? 1 : cannotWrite(c);
+}
+
+int opEchoIntArray(const Call &c)
+{
+    int32_t *ints;
+    int32_t count;
+    if (!readInts(c, 1, &ints, &count))
+        return 0;
+    double *values = (double *)malloc(count > 0 ? (size_t)count * sizeof(double) : 1);
+    if (!values) {
+        releaseInts(c, ints);
+        return outOfMemory(c);
+    }
+    for (int32_t i = 0; i < count; i++)
+        values[i] = ints[i];
+    releaseInts(c, ints);
+    int ok = c.table->fromDoubleArray(values, count, c.result);
+    free(values);
+    return ok ? 1 : cannotWrite(c);
+}
+
+int opEchoStringArray(const Call &c)
+{
+    char **list;
+    int32_t count;
+    if (!readStrings(c, 1, &list, &count))
+        return 0;
+    if (list && list[count] != NULL) {
+        releaseStrings(c, list);
+        return failWith(c.message, "%s: the string list (%d entries) is not terminated by NULL",
+                        c.name, (int)count);
+    }
+    size_t total = 0;
+    for (int32_t i = 0; i < count; i++)
+        total += (list[i] ? strlen(list[i]) : 0) + 1;
+    if (total > INT32_MAX) {
+        releaseStrings(c, list);
+        return failWith(c.message, "%s: the joined strings exceed 2 GiB", c.name);
+    }
+    char *joined = (char *)malloc(total > 0 ? total : 1);
+    if (!joined) {
+        releaseStrings(c, list);
+        return outOfMemory(c);
+    }
+    size_t at = 0;
+    for (int32_t i = 0; i < count; i++) {
+        size_t n = list[i] ? strlen(list[i]) : 0;
+        memcpy(joined + at, list[i] ? list[i] : "", n);
+        joined[at + n] = '\0';
+        at += n + 1;
+    }
+    releaseStrings(c, list);
+    int ok = c.table->fromBytes(joined, (int32_t)total, c.result);
+    free(joined);
+    return ok ? 1 : cannotWrite(c);
+}
+
+int opNullString(const Call &c)
+{
+    return c.table->fromString(NULL, c.result) ? 1 : cannotWrite(c);
+}
+
+// Lets the tests see the extension release an overwritten result.
+int opTwoResults(const Call &c)
+{
+    if (!c.table->fromString("first", c.result))
+        return cannotWrite(c);
+    return c.table->fromDouble(2.5, c.result) ? 1 : cannotWrite(c);
+}
+
+int opArgCount(const Call &c)
+{
+    return c.table->fromInt(c.argc, c.result) ? 1 : cannotWrite(c);
+}
+
+int opJoinArgs(const Call &c)
+{
+    char *parts[GVANE_MAX_ARGS] = {};
+    int n = c.argc - 1;
+    for (int i = 0; i < n; i++) {
+        if (!readString(c, i + 1, &parts[i])) {
+            for (int j = 0; j < i; j++)
+                releaseString(c, parts[j]);
+            return 0;
+        }
+    }
+    size_t total = 1;
+    for (int i = 0; i < n; i++)
+        total += (parts[i] ? strlen(parts[i]) : 0) + 1;
+    char *joined = (char *)malloc(total);
+    if (!joined) {
+        for (int i = 0; i < n; i++)
+            releaseString(c, parts[i]);
+        return outOfMemory(c);
+    }
+    size_t at = 0;
+    for (int i = 0; i < n; i++) {
+        if (i > 0)
+            joined[at++] = '|';
+        size_t len = parts[i] ? strlen(parts[i]) : 0;
+        memcpy(joined + at, parts[i] ? parts[i] : "", len);
+        at += len;
+        releaseString(c, parts[i]);
+    }
+    joined[at] = '\0';
+    int ok = c.table->fromString(joined, c.result);
+    free(joined);
+    return ok ? 1 : cannotWrite(c);
+}
+
+int opFail(const Call &c)
+{
+    char *text;
+    if (!readString(c, 1, &text))
+        return 0;
+    failWithText(c.message, text ? text : "");
+    releaseString(c, text);
+    return 0;
+}
+
+int opFailSilently(const Call &)
+{
+    return 0;
+}
+
+// Breaks the contract on purpose: every byte of the message buffer written
+// and no NUL among them, as a faulty engine might. The extension must still
+// show a terminated text.
+int opFailUnterminated(const Call &c)
+{
+    memset(c.message, 'u', GVANE_MESSAGE_SIZE);
+    return 0;
+}
+
+// The information page calls this with a table holding only toString,
+// freeString and fromInt, so nothing else may be touched here. The
+// environment variable lets the tests play every kind of engine.
+int opGetVersion(const Call &c)
+{
+    const char *setting = getenv("GVANE_STANDIN_VERSION");
+    if (!setting || !*setting)
+        return c.table->fromInt(kDefaultVersion, c.result) ? 1 : cannotWrite(c);
+    if (strncmp(setting, "fail:", 5) == 0)
+        return failWithText(c.message, setting + 5);
+    if (strcmp(setting, "silent") == 0)
+        return 0;
+    if (strcmp(setting, "none") == 0)
+        return 1;
+    char *end;
+    unsigned long version = strtoul(setting, &end, 0);
+    if (end == setting || *end != '\0')
+        return failWith(c.message,
+                        "GVANE_STANDIN_VERSION=\"%.100s\" is none of: a number, fail:TEXT, silent, none",
+                        setting);
+    return c.table->fromInt((int32_t)(uint32_t)version, c.result) ? 1 : cannotWrite(c);
+}
+
+int opStats(const Call &c)
+{
+    double *values;
+    int32_t count;
+    if (!readDoubles(c, 1, &values, &count))
+        return 0;
+    if (count == 0) {
+        releaseDoubles(c, values);
+        return failWith(c.message, "%s needs at least one value", c.name);
+    }
+    double sum = 0, min = values[0], max = values[0];
+    for (int32_t i = 0; i < count; i++) {
+        sum += values[i];
+        if (values[i] < min)
+            min = values[i];
+        if (values[i] > max)
+            max = values[i];
+    }
+    double mean = sum / count;
+    // Deviations from the mean rather than sum of squares: no cancellation
+    // when the values are large and close together.
+    double squares = 0;
+    for (int32_t i = 0; i < count; i++)
+        squares += (values[i] - mean) * (values[i] - mean);
+    releaseDoubles(c, values);
+    double out[6] = {(double)count, sum, min, max, mean, sqrt(squares / count)};
+    return c.table->fromDoubleArray(out, 6, c.result) ? 1 : cannotWrite(c);
+}
+
+// Builds the chart into buf, or with buf NULL only measures it, so one code
+// path both sizes and fills the single allocation.
+struct Svg {
+    char *buf;
+    size_t cap;
+    size_t len;
+};
+
+void put(Svg &s, const char *text, size_t n)
+{
+    if (s.buf && s.len + n <= s.cap)
+        memcpy(s.buf + s.len, text, n);
+    s.len += n;
+}
+
+void put(Svg &s, const char *text)
+{
+    put(s, text, strlen(text));
+}
+
+void putInt(Svg &s, long v)
+{
+    char b[24];
+    put(s, b, (size_t)snprintf(b, sizeof b, "%ld", v));
+}
+
+// printf follows the locale a PHP script may have set, which can make the
+// decimal point a comma or even a multi-byte sign; SVG wants a plain '.'.
+void putNumber(Svg &s, double v)
+{
+    char raw[64], clean[64];
+    snprintf(raw, sizeof raw, "%g", v);
+    size_t n = 0;
+    for (const char *p = raw; *p; p++) {
+        char ch = *p;
+        bool plain = (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') ||
+                     (ch >= 'A' && ch <= 'Z') || ch == '+' || ch == '-';
+        if (plain)
+            clean[n++] = ch;
+        else if (n == 0 || clean[n - 1] != '.')
+            clean[n++] = '.';
+    }
+    put(s, clean, n);
+}
+
+// Not isfinite: in C++ that is a std:: inline function, and any such
+// function the compiler emits would be exported next to runMethod.
+bool isFinite(double v)
+{
+    return fabs(v) <= DBL_MAX;
+}
+
+// Length of the character at p if XML 1.0 allows it and it is well-formed
+// UTF-8, else 0. Labels come straight from PHP and may be any bytes.
+size_t xmlCharLength(const unsigned char *p)
+{
+    unsigned c = p[0];
+    if (c < 0x80)
+        return (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') ? 1 : 0;
+    size_t n;
+    uint32_t cp;
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+        cp = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        cp = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        cp = c & 0x07;
+    } else {
+        return 0;
+    }
+    for (size_t i = 1; i < n; i++) {
+        if ((p[i] & 0xC0) != 0x80) // also stops at the terminating NUL
+            return 0;
+        cp = (cp << 6) | (p[i] & 0x3F);
+    }
+    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+        (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE || cp == 0xFFFF)
+        return 0;
+    return n;
+}
+
+void putText(Svg &s, const char *text)
+{
+    const unsigned char *p = (const unsigned char *)(text ? text : "");
+    while (*p) {
+        switch (*p) {
+        case '&': put(s, "&amp;"); p++; continue;
+        case '<': put(s, "&lt;"); p++; continue;
+        case '>': put(s, "&gt;"); p++; continue;
+        case '"': put(s, "&quot;"); p++; continue;
+        case '\'': put(s, "&apos;"); p++; continue;
+        }
+        size_t n = xmlCharLength(p);
+        if (n) {
+            put(s, (const char *)p, n);
+            p += n;
+        } else {
+            put(s, "\xEF\xBF\xBD"); // U+FFFD keeps the document well-formed
+            p++;
+        }
+    }
+}
+
+void buildChart(Svg &s, const double *values, int32_t count, char *const *labels,
+                int32_t labelCount, const char *title)
+{
+    const long height = 300, baseline = 250, plotHeight = 200;
+    const long slot = 60, barWidth = 40, margin = 40;
+    long width = 2 * margin + slot * count;
+    if (width < 320)
+        width = 320;
+    long left = (width - slot * count) / 2;
+
+    double largest = 0;
+    for (int32_t i = 0; i < count; i++)
+        if (isFinite(values[i]) && values[i] > largest)
+            largest = values[i];
+
+    put(s, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"");
+    putInt(s, width);
+    put(s, "\" height=\"");
+    putInt(s, height);
+    put(s, "\" viewBox=\"0 0 ");
+    putInt(s, width);
+    put(s, " ");
+    putInt(s, height);
+    put(s, "\">\n<title>");
+    putText(s, title);
+    put(s, "</title>\n<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n"
+           "<g font-family=\"sans-serif\" font-size=\"12\" text-anchor=\"middle\" fill=\"#222222\">\n"
+           "<text x=\"");
+    putInt(s, width / 2);
+    put(s, "\" y=\"30\" font-size=\"18\">");
+    putText(s, title);
+    put(s, "</text>\n<line x1=\"");
+    putInt(s, margin / 2);
+    put(s, "\" y1=\"");
+    putInt(s, baseline);
+    put(s, "\" x2=\"");
+    putInt(s, width - margin / 2);
+    put(s, "\" y2=\"");
+    putInt(s, baseline);
+    put(s, "\" stroke=\"#444444\"/>\n");
+
+    for (int32_t i = 0; i < count; i++) {
+        double v = values[i];
+        long barHeight = 0;
+        if (largest > 0 && isFinite(v) && v > 0)
+            barHeight = lround(v / largest * plotHeight);
+        long x = left + slot * i + (slot - barWidth) / 2;
+        long centre = x + barWidth / 2;
+        put(s, "<rect x=\"");
+        putInt(s, x);
+        put(s, "\" y=\"");
+        putInt(s, baseline - barHeight);
+        put(s, "\" width=\"");
+        putInt(s, barWidth);
+        put(s, "\" height=\"");
+        putInt(s, barHeight);
+        put(s, "\" fill=\"#4477aa\"/>\n<text x=\"");
+        putInt(s, centre);
+        put(s, "\" y=\"");
+        putInt(s, baseline - barHeight - 6);
+        put(s, "\">");
+        putNumber(s, v);
+        put(s, "</text>\n<text x=\"");
+        putInt(s, centre);
+        put(s, "\" y=\"");
+        putInt(s, baseline + 18);
+        put(s, "\">");
+        putText(s, i < labelCount ? labels[i] : NULL);
+        put(s, "</text>\n");
+    }
+    put(s, "</g>\n</svg>\n");
+}
+
+int opBarChart(const Call &c)
+{
+    double *values;
+    int32_t count;
+    char **labels;
+    int32_t labelCount;
+    char *title;
+    if (!readDoubles(c, 1, &values, &count))
+        return 0;
+    if (!readStrings(c, 2, &labels, &labelCount)) {
+        releaseDoubles(c, values);
+        return 0;
+    }
+    if (!readString(c, 3, &title)) {
+        releaseStrings(c, labels);
+        releaseDoubles(c, values);
+        return 0;
+    }
+    Svg measure = {NULL, 0, 0};
+    buildChart(measure, values, count, labels, labelCount, title);
+    Svg svg = {(char *)malloc(measure.len + 1), measure.len, 0};
+    if (svg.buf) {
+        buildChart(svg, values, count, labels, labelCount, title);
+        svg.buf[svg.len] = '\0';
+    }
+    releaseString(c, title);
+    releaseStrings(c, labels);
+    releaseDoubles(c, values);
+    if (!svg.buf)
+        return outOfMemory(c);
+    int ok = c.table->fromString(svg.buf, c.result);
+    free(svg.buf);
+    return ok ? 1 : cannotWrite(c);
+}
+
+struct Operation {
+    const char *name;
+    int args; // -1: any number
+    int (*run)(const Call &);
+};
+
+const Operation operations[] = {
+    {"nothing", 0, opNothing},
+    {"echoDouble", 1, opEchoDouble},
+    {"echoInt", 1, opEchoInt},
+    {"echoBool", 1, opEchoBool},
+    {"echoString", 1, opEchoString},
+    {"echoBytes", 1, opEchoBytes},
+    {"echoDoubleArray", 1, opEchoDoubleArray},
+    {"echoIntArray", 1, opEchoIntArray},
+    {"echoStringArray", 1, opEchoStringArray},
+    {"nullString", 0, opNullString},
+    {"twoResults", 0, opTwoResults},
+    {"argCount", -1, opArgCount},
+    {"joinArgs", -1, opJoinArgs},
+    {"fail", 1, opFail},
+    {"failSilently", 0, opFailSilently},
+    {"failUnterminated", 0, opFailUnterminated},
+    {"getVersion", 0, opGetVersion},
+    {"stats", 1, opStats},
+    {"barChart", 3, opBarChart},
+};
+
+const Operation *findOperation(const char *name)
+{
+    for (const Operation &op : operations)
+        if (strcmp(op.name, name) == 0)
+            return &op;
+    return NULL;
+}
+
+} // namespace
+
+extern "C" GVANE_ENGINE_EXPORT int32_t GVANE_CALL
+runMethod(CallbackTable *table, int32_t argc, void **argv, void *result, char *message)
+{
+    if (!table || !argv || argc < 1 || argc > GVANE_MAX_ARGS)
+        return failWith(message, "runMethod needs 1 to %d arguments, got %d",
+                        GVANE_MAX_ARGS, (int)argc);
+    char *name = NULL;
+    if (!table->toString(argv[0], &name)) {
+        if (name)
+            table->freeString(name);
+        return failWith(message, "could not read the operation name");
+    }
+    const Operation *op = findOperation(name ? name : "");
+    if (!op) {
+        const char *shown = name ? name : "";
+        const size_t room = GVANE_MESSAGE_SIZE - 1 - sizeof "Unknown operation \"...\"";
+        size_t n = cutLength(shown, room);
+        failWith(message, "Unknown operation \"%.*s%s\"", (int)n, shown,
+                 shown[n] ? "..." : "");
+        if (name)
+            table->freeString(name);
+        return 0;
+    }
+    if (name)
+        table->freeString(name);
+
+    int wanted = op->args;
+    if (wanted >= 0 && argc - 1 != wanted)
+        return failWith(message, "%s expects %d argument%s, got %d", op->name, wanted,
+                        wanted == 1 ? "" : "s", (int)(argc - 1));
+    Call call = {table, argc, argv, result, message, op->name};
+    return op->run(call) ? 1 : 0;
+}
