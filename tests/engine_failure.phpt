@@ -2,6 +2,8 @@
 An engine failure ends the script with a fatal error carrying the engine's message verbatim
 --SKIPIF--
 <?php require dirname(__FILE__) . '/skipif.inc'; ?>
+--INI--
+pcre.jit=0
 --FILE--
 <?php
 require dirname(__FILE__) . '/gvane.inc';

@@ -3,6 +3,8 @@ The information page shows the engine's version, or the engine's reason for havi
 --SKIPIF--
 <?php require dirname(__FILE__) . '/skipif.inc'; ?>
 <?php if (PHP_VERSION_ID < 70000) die('skip 5.x hosts show no information row'); ?>
+--INI--
+pcre.jit=0
 --FILE--
 <?php
 require dirname(__FILE__) . '/gvane.inc';
