@@ -1,0 +1,30 @@
+/*
+ * The Windows builds: one DLL per PHP version and threading model, each
+ * with the exact build identifier its host checks. Windows hosts carry the
+ * compiler in that identifier, so it is written out here rather than
+ * composed from the headers.
+ *
+ * config.w32 reads this table as text to name the DLL; compat.h selects
+ * the row of the host being built against. Keep one row per line.
+ *
+ *       PHP  ZTS  zend_api   DLL               build identifier          */
+#ifndef GVANE_COMPAT_BUILDS_H
+#define GVANE_COMPAT_BUILDS_H
+
+#define GV_WINDOWS_BUILDS(ROW) \
+    ROW(503, 0, 20090626, "phpgvane530nts", "API20090626,NTS") \
+    ROW(505, 1, 20121212, "phpgvane550",    "API20121212,TS") \
+    ROW(506, 0, 20131226, "phpgvane560nts", "API20131226,NTS") \
+    ROW(700, 0, 20151012, "phpgvane700nts", "API20151012,NTS") \
+    ROW(701, 0, 20160303, "phpgvane710nts", "API20160303,NTS") \
+    ROW(703, 0, 20180731, "phpgvane730nts", "API20180731,NTS") \
+    ROW(704, 0, 20190902, "phpgvane740nts", "API20190902,NTS") \
+    ROW(800, 0, 20200930, "phpgvane800nts", "API20200930,NTS,VS16") \
+    ROW(801, 1, 20210902, "phpgvane810",    "API20210902,TS,VS16") \
+    ROW(801, 0, 20210902, "phpgvane810nts", "API20210902,NTS,VS16") \
+    ROW(802, 1, 20220829, "phpgvane820",    "API20220829,TS,VS16") \
+    ROW(802, 0, 20220829, "phpgvane820nts", "API20220829,NTS,VS16") \
+    ROW(803, 1, 20230831, "phpgvane830",    "API20230831,TS,VS16") \
+    ROW(803, 0, 20230831, "phpgvane830nts", "API20230831,NTS,VS16")
+
+#endif /* GVANE_COMPAT_BUILDS_H */
