@@ -1,0 +1,48 @@
+/*
+ * Module start-up's search for the engine library.
+ */
+#include "bridge/binding.h"
+#include "platform/platform.h"
+
+#include <stdio.h>
+
+/* A candidate path longer than the message (POSIX paths may reach 4096
+ * bytes) is cut short with it, as intended. */
+#if defined(__GNUC__) && !defined(__clang__)
+# pragma GCC diagnostic ignored "-Wformat-truncation"
+#endif
+
+/*
+ * The engine is looked for next to this module first, so that each PHP
+ * installation uses the engine shipped with its extension; only when that
+ * fails does the system's own library search get a chance. A library that
+ * loads but lacks runMethod is an error in itself: falling back then would
+ * silently bind some other copy.
+ */
+RunMethodFunc bindEngine(const char *modulePath, char *message)
+{
+    char candidate[GV_PATH_MAX];
+    gvEngineBeside(modulePath, candidate, sizeof candidate);
+
+    void *library = gvOpenLibrary(candidate);
+    if (!library) {
+        library = gvOpenLibrary(GV_ENGINE_FILE);
+    }
+    if (library) {
+        void *entry = gvFindSymbol(library, "runMethod");
+        if (entry) {
+            return reinterpret_cast<RunMethodFunc>(entry);
+        }
+    }
+
+    int code = gvLastError();
+    if (library) {
+        snprintf(message, GVANE_MESSAGE_SIZE,
+                 "Error binding to \"runMethod\" in \"%s\" [error code = %d]\n",
+                 GV_ENGINE_FILE, code);
+    } else {
+        snprintf(message, GVANE_MESSAGE_SIZE, "Error loading \"%s\" [error code = %d]\n",
+                 candidate, code);
+    }
+    return NULL;
+}
