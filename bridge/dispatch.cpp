@@ -19,13 +19,13 @@ ZEND_FUNCTION(callmethod)
 
     int argc = ZEND_NUM_ARGS();
     if (argc < 1 || argc > GVANE_MAX_ARGS) {
-        zend_wrong_param_count();
+        GV_WRONG_PARAM_COUNT();
         return;
     }
 
     gv_arg args[GVANE_MAX_ARGS];
-    if (!gvFetchArgs(argc, args)) {
-        zend_wrong_param_count();
+    if (!GV_FETCH_ARGS(argc, args)) {
+        GV_WRONG_PARAM_COUNT();
         return;
     }
     void *handles[GVANE_MAX_ARGS];

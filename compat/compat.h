@@ -2,9 +2,9 @@
  * The one place that knows which PHP generation the module is built for.
  *
  * Everything above this header (module/, bridge/, convert/, info/) is written
- * once, against the small set of named helpers below. Each host generation
- * gets its own definition of those helpers; the logic that uses them never
- * tests PHP_VERSION_ID itself.
+ * once, against the small set of named helpers defined here and in the
+ * generation's own header: zend7.h for PHP 7 and 8, zend5.h for PHP 5. The
+ * logic that uses them never tests PHP_VERSION_ID itself.
  */
 #ifndef GVANE_COMPAT_H
 #define GVANE_COMPAT_H
@@ -19,164 +19,54 @@ extern "C" {
 
 #include "gvane/engine.h"
 
-#if PHP_VERSION_ID < 80000
-# error "Graphvane PHP API: this tree builds for PHP 8 hosts only"
+#if PHP_MAJOR_VERSION < 5 || (PHP_MAJOR_VERSION == 5 && PHP_MINOR_VERSION < 3)
+# error "Graphvane PHP API: PHP 5.3 or later is needed"
 #endif
 
 /* ---- Identity -------------------------------------------------------- */
 
-/* The module record's version field: the host generations from 7 on
- * report none. */
-#define GV_MODULE_VERSION NULL
+/*
+ * The host checks a module's build identifier against its own. On Linux
+ * the headers compose it; a Windows host also names its compiler, so each
+ * Windows build carries the identifier written in builds.h.
+ */
+#ifdef PHP_WIN32
+# include "compat/builds.h"
 
-/* callmethod(...$args): PHP 8 reflects internal functions, so describe the
- * one variadic by-value parameter. The required count of -1 is the host's
- * marker for "not stated". */
-#define GV_CALLMETHOD_ARGINFO(name) \
-    ZEND_BEGIN_ARG_INFO_EX(name, 0, 0, -1) \
-        ZEND_ARG_VARIADIC_INFO(0, args) \
-    ZEND_END_ARG_INFO()
-#define GV_CALLMETHOD_ENTRY(handler, arginfo) ZEND_FE(handler, arginfo)
+struct GvWindowsBuild {
+    int php;
+    int zts;
+    long zendApi;
+    const char *dll;
+    const char *buildId;
+};
 
-/* The record of the first module the host registered (its core), whose
- * build identifier is the host's own; NULL while the registry is empty. */
-static inline const zend_module_entry *gvFirstRegisteredModule(void)
+# define GV_WINDOWS_ROW(php, zts, api, dll, id) { php, zts, api, dll, id },
+static constexpr GvWindowsBuild gvWindowsBuilds[] = { GV_WINDOWS_BUILDS(GV_WINDOWS_ROW) };
+# undef GV_WINDOWS_ROW
+
+static constexpr const GvWindowsBuild *gvWindowsBuild(int php, int zts)
 {
-    HashPosition pos;
-    zend_hash_internal_pointer_reset_ex(&module_registry, &pos);
-    zval *entry = zend_hash_get_current_data_ex(&module_registry, &pos);
-    return entry ? static_cast<const zend_module_entry *>(Z_PTR_P(entry)) : NULL;
-}
-
-/* ---- A call's arguments ---------------------------------------------- */
-
-/* What the dispatcher keeps per argument: a plain copy of the argument's
- * value cell that shares its string, array or object without a reference. */
-typedef zval gv_arg;
-
-static inline bool gvFetchArgs(int argc, gv_arg *args)
-{
-    return zend_get_parameters_array_ex(argc, args) == SUCCESS;
-}
-
-/* The value handle the engine receives for argument i. */
-static inline void *gvHandle(gv_arg *args, int i)
-{
-    return &args[i];
-}
-
-/* The host value behind a value handle, or behind an array element. */
-static inline zval *gvValue(void *handle)
-{
-    zval *value = static_cast<zval *>(handle);
-    ZVAL_DEREF(value);
-    return value;
-}
-
-/* ---- Reading values, never changing them ----------------------------- */
-
-static inline double gvGetDouble(zval *value)
-{
-    return zval_get_double(value);
-}
-
-/* toBool's rule: the integer conversion is non-zero. This is not PHP's
- * truthiness: "abc" and 0.5 both read as false. */
-static inline bool gvGetFlag(zval *value)
-{
-    return zval_get_long(value) != 0;
-}
-
-/* The string form of a value. A string is borrowed as it is; anything else
- * is converted into a private string that *tmp keeps for gvReleaseString. */
-typedef zend_string *gv_string_tmp;
-
-static inline const char *gvStringOf(zval *value, gv_string_tmp *tmp)
-{
-    return ZSTR_VAL(zval_get_tmp_string(value, tmp));
-}
-
-static inline void gvReleaseString(gv_string_tmp tmp)
-{
-    zend_tmp_string_release(tmp);
-}
-
-/* The array form of a value. An array is borrowed as it is; anything else
- * is converted on a private copy in *tmp (null gives an empty array, a
- * scalar a one-element list, an object its properties). */
-static inline HashTable *gvArrayOf(zval *value, zval *tmp)
-{
-    if (Z_TYPE_P(value) == IS_ARRAY) {
-        ZVAL_UNDEF(tmp);
-        return Z_ARRVAL_P(value);
+    for (const GvWindowsBuild &build : gvWindowsBuilds) {
+        if (build.php == php && build.zts == zts) {
+            return &build;
+        }
     }
-    ZVAL_COPY(tmp, value);
-    convert_to_array(tmp);
-    return Z_ARRVAL_P(tmp);
+    return nullptr;
 }
 
-static inline void gvReleaseArray(zval *tmp)
-{
-    zval_ptr_dtor(tmp);
-}
+# define GV_WINDOWS_THIS_BUILD gvWindowsBuild(PHP_MAJOR_VERSION * 100 + PHP_MINOR_VERSION, USING_ZTS)
+static_assert(GV_WINDOWS_THIS_BUILD != nullptr,
+              "no Windows build of the Graphvane PHP API is defined for this PHP");
+static_assert(GV_WINDOWS_THIS_BUILD->zendApi == ZEND_MODULE_API_NO,
+              "compat/builds.h names another zend_api for this PHP");
+# define GV_BUILD_ID (GV_WINDOWS_THIS_BUILD->buildId)
+#else
+# define GV_BUILD_ID ZEND_MODULE_BUILD_ID
+#endif
 
-static inline uint32_t gvArrayCount(HashTable *array)
-{
-    return zend_array_count(array);
-}
-
-/* The element stored under integer key i, or NULL when there is none. */
-static inline zval *gvArrayElement(HashTable *array, zend_ulong i)
-{
-    zval *element = zend_hash_index_find(array, i);
-    if (element) {
-        ZVAL_DEREF(element);
-    }
-    return element;
-}
-
-/* ---- Writing results ------------------------------------------------- */
-
-/* A result routine may be the second one an engine calls: drop what the
- * cell holds before it is overwritten. */
-static inline zval *gvResult(void *handle)
-{
-    zval *result = static_cast<zval *>(handle);
-    zval_ptr_dtor(result);
-    return result;
-}
-
-static inline void gvClearResult(zval *result)
-{
-    zval_ptr_dtor(result);
-    ZVAL_NULL(result);
-}
-
-static inline bool gvExceptionPending(void)
-{
-    return EG(exception) != NULL;
-}
-
-static inline void gvSetLong(zval *result, int32_t value)
-{
-    ZVAL_LONG(result, static_cast<zend_long>(value));
-}
-
-static inline void gvSetString(zval *result, const char *bytes, size_t length)
-{
-    ZVAL_STRINGL(result, bytes, length);
-}
-
-/* An empty array created without a size hint. */
-static inline void gvSetNewArray(zval *result)
-{
-    array_init(result);
-}
-
-static inline void gvAppendDouble(zval *array, double value)
-{
-    add_next_index_double(array, value);
-}
+/* The tail of the module record: no globals, and the build identifier. */
+#define GV_MODULE_PROPERTIES NO_MODULE_GLOBALS, NULL, 0, 0, NULL, 0, GV_BUILD_ID
 
 /* ---- The host's per-request allocator -------------------------------- */
 
@@ -200,5 +90,18 @@ static inline void gvFree(void *buffer)
 {
     efree(buffer);
 }
+
+/* ---- Per-generation helpers ------------------------------------------ */
+
+/* What a reading routine needs an argument as. PHP 5 converts the call's
+ * own copy of the argument to that kind; later hosts read through getters
+ * and leave the argument as it is. */
+enum GvKind { GV_AS_DOUBLE, GV_AS_FLAG, GV_AS_STRING, GV_AS_ARRAY };
+
+#if PHP_MAJOR_VERSION >= 7
+# include "compat/zend7.h"
+#else
+# include "compat/zend5.h"
+#endif
 
 #endif /* GVANE_COMPAT_H */

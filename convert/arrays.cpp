@@ -12,7 +12,7 @@
 int32_t GVANE_CALL toDoubleArray(void *value, double **out, int32_t *count)
 {
     zval tmp;
-    HashTable *array = gvArrayOf(gvValue(value), &tmp);
+    HashTable *array = gvArrayOf(gvArgumentAs(value, GV_AS_ARRAY), &tmp);
     uint32_t n = gvArrayCount(array);
     double *values = static_cast<double *>(gvAllocArray(n, sizeof *values));
     for (uint32_t i = 0; i < n; i++) {
@@ -28,7 +28,7 @@ int32_t GVANE_CALL toDoubleArray(void *value, double **out, int32_t *count)
 int32_t GVANE_CALL toIntArray(void *value, int32_t **out, int32_t *count)
 {
     zval tmp;
-    HashTable *array = gvArrayOf(gvValue(value), &tmp);
+    HashTable *array = gvArrayOf(gvArgumentAs(value, GV_AS_ARRAY), &tmp);
     uint32_t n = gvArrayCount(array);
     int32_t *values = static_cast<int32_t *>(gvAllocArray(n, sizeof *values));
     for (uint32_t i = 0; i < n; i++) {
@@ -46,7 +46,7 @@ int32_t GVANE_CALL toIntArray(void *value, int32_t **out, int32_t *count)
 int32_t GVANE_CALL toStringArray(void *value, char ***out, int32_t *count)
 {
     zval tmp;
-    HashTable *array = gvArrayOf(gvValue(value), &tmp);
+    HashTable *array = gvArrayOf(gvArgumentAs(value, GV_AS_ARRAY), &tmp);
     uint32_t n = gvArrayCount(array);
     char **list = static_cast<char **>(gvAllocZeroed(static_cast<size_t>(n) + 1, sizeof *list));
     for (uint32_t i = 0; i < n; i++) {

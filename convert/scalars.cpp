@@ -3,7 +3,8 @@
  * double, a 32-bit integer, a flag or a string, and writing a result.
  *
  * Reading never changes the caller's value: anything that needs converting
- * is converted on a private temporary (see compat/compat.h).
+ * is converted on a private temporary, or in PHP 5 on the call's own copy of
+ * the argument (see compat/).
  */
 #include "convert/convert.h"
 
@@ -81,25 +82,25 @@ char *readString(zval *value)
 
 int32_t GVANE_CALL toDouble(void *value, double *out)
 {
-    *out = readDouble(gvValue(value));
+    *out = readDouble(gvArgumentAs(value, GV_AS_DOUBLE));
     return 1;
 }
 
 int32_t GVANE_CALL toInt(void *value, int32_t *out)
 {
-    *out = readInt(gvValue(value));
+    *out = readInt(gvArgumentAs(value, GV_AS_DOUBLE));
     return 1;
 }
 
 int32_t GVANE_CALL toBool(void *value, int32_t *out)
 {
-    *out = gvGetFlag(gvValue(value)) ? 1 : 0;
+    *out = gvGetFlag(gvArgumentAs(value, GV_AS_FLAG)) ? 1 : 0;
     return 1;
 }
 
 int32_t GVANE_CALL toString(void *value, char **out)
 {
-    *out = readString(gvValue(value));
+    *out = readString(gvArgumentAs(value, GV_AS_STRING));
     return 1;
 }
 

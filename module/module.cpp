@@ -27,9 +27,9 @@ zend_module_entry graphvane_module_entry = {
     NULL,
     NULL,
     NULL,
-    ZEND_MINFO(graphvane),
+    GV_INFO_FUNC(graphvane),
     GV_MODULE_VERSION,
-    STANDARD_MODULE_PROPERTIES
+    GV_MODULE_PROPERTIES
 };
 
 /*

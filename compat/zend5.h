@@ -1,0 +1,202 @@
+/*
+ * The helpers for PHP 5 hosts, whose values are reference-counted zval
+ * pointers. Included by compat.h only.
+ *
+ * A PHP 5 module reads an argument of another kind the way the host's own
+ * functions do: it gives the call its own copy of a shared argument and
+ * converts that copy in place, in the argument slot, where it is released
+ * with the call's other arguments. Array elements belong to the caller's
+ * array and are only ever read through private temporaries.
+ */
+#ifndef GVANE_COMPAT_ZEND5_H
+#define GVANE_COMPAT_ZEND5_H
+
+/* ---- Identity -------------------------------------------------------- */
+
+/* PHP 5 hosts show a module's version; these modules give "5.0" and no
+ * information row. */
+#define GV_MODULE_VERSION "5.0"
+#define GV_INFO_FUNC(name) NULL
+
+/* No parameter description in PHP 5. */
+#define GV_CALLMETHOD_ARGINFO(name)
+#define GV_CALLMETHOD_ENTRY(handler, arginfo) ZEND_FE(handler, NULL)
+
+static inline const zend_module_entry *gvFirstRegisteredModule(void)
+{
+    HashPosition pos;
+    void *entry;
+    zend_hash_internal_pointer_reset_ex(&module_registry, &pos);
+    if (zend_hash_get_current_data_ex(&module_registry, &entry, &pos) != SUCCESS) {
+        return NULL;
+    }
+    return static_cast<const zend_module_entry *>(entry);
+}
+
+typedef long zend_long;
+typedef unsigned long zend_ulong;
+
+/* ---- A call's arguments ---------------------------------------------- */
+
+/* What the dispatcher keeps per argument: a pointer to the host's own
+ * argument slot, which is also the value handle the engine receives. */
+typedef zval **gv_arg;
+
+/* Macros: in a thread-safe host both calls take the handler's context. */
+#define GV_FETCH_ARGS(argc, args) \
+    (zend_get_parameters_array_ex((argc), (args)) == SUCCESS)
+#define GV_WRONG_PARAM_COUNT() zend_wrong_param_count(TSRMLS_C)
+
+static inline void *gvHandle(gv_arg *args, int i)
+{
+    return args[i];
+}
+
+/* The argument behind a value handle, as the kind a routine needs: when it
+ * is of another kind, the slot gets its own copy (if the value is shared)
+ * and that copy is converted. */
+static inline zval *gvArgumentAs(void *handle, GvKind kind)
+{
+    zval **slot = static_cast<zval **>(handle);
+    static const int types[] = { IS_DOUBLE, IS_BOOL, IS_STRING, IS_ARRAY };
+    if (Z_TYPE_PP(slot) == types[kind]) {
+        return *slot;
+    }
+    SEPARATE_ZVAL_IF_NOT_REF(slot);
+    switch (kind) {
+    case GV_AS_DOUBLE:
+        convert_to_double(*slot);
+        break;
+    case GV_AS_FLAG:
+        convert_to_boolean(*slot);
+        break;
+    case GV_AS_STRING:
+        convert_to_string(*slot);
+        break;
+    case GV_AS_ARRAY:
+        convert_to_array(*slot);
+        break;
+    }
+    return *slot;
+}
+
+/* ---- Reading values, never changing them ----------------------------- */
+
+/* A private copy of a value to convert: the caller's stays as it is. */
+static inline void gvCopyValue(zval *copy, zval *value)
+{
+    *copy = *value;
+    zval_copy_ctor(copy);
+    INIT_PZVAL(copy);
+}
+
+static inline double gvGetDouble(zval *value)
+{
+    if (Z_TYPE_P(value) == IS_DOUBLE) {
+        return Z_DVAL_P(value);
+    }
+    zval copy;
+    gvCopyValue(&copy, value);
+    convert_to_double(&copy);
+    return Z_DVAL(copy);
+}
+
+/* toBool's rule in PHP 5 is the host's truthiness ("abc" is true). */
+static inline bool gvGetFlag(zval *value)
+{
+    return zend_is_true(value) != 0;
+}
+
+/* The string form of a value: a string is borrowed, anything else is
+ * converted on a private copy kept in *tmp. */
+typedef zval gv_string_tmp;
+
+static inline const char *gvStringOf(zval *value, gv_string_tmp *tmp)
+{
+    if (Z_TYPE_P(value) == IS_STRING) {
+        ZVAL_NULL(tmp);
+        return Z_STRVAL_P(value);
+    }
+    gvCopyValue(tmp, value);
+    convert_to_string(tmp);
+    return Z_STRVAL_P(tmp);
+}
+
+static inline void gvReleaseString(gv_string_tmp tmp)
+{
+    zval_dtor(&tmp);
+}
+
+static inline HashTable *gvArrayOf(zval *value, zval *tmp)
+{
+    if (Z_TYPE_P(value) == IS_ARRAY) {
+        ZVAL_NULL(tmp);
+        return Z_ARRVAL_P(value);
+    }
+    gvCopyValue(tmp, value);
+    convert_to_array(tmp);
+    return Z_ARRVAL_P(tmp);
+}
+
+static inline void gvReleaseArray(zval *tmp)
+{
+    zval_dtor(tmp);
+}
+
+static inline uint32_t gvArrayCount(HashTable *array)
+{
+    return zend_hash_num_elements(array);
+}
+
+static inline zval *gvArrayElement(HashTable *array, zend_ulong i)
+{
+    void *element;
+    if (zend_hash_index_find(array, i, &element) != SUCCESS) {
+        return NULL;
+    }
+    return *static_cast<zval **>(element);
+}
+
+/* ---- Writing results ------------------------------------------------- */
+
+static inline zval *gvResult(void *handle)
+{
+    zval *result = static_cast<zval *>(handle);
+    zval_dtor(result);
+    return result;
+}
+
+static inline void gvClearResult(zval *result)
+{
+    zval_dtor(result);
+    ZVAL_NULL(result);
+}
+
+static inline bool gvExceptionPending(void)
+{
+    TSRMLS_FETCH();
+    return EG(exception) != NULL;
+}
+
+static inline void gvSetLong(zval *result, int32_t value)
+{
+    ZVAL_LONG(result, static_cast<long>(value));
+}
+
+/* A counted copy of the bytes (the host's estrndup). */
+static inline void gvSetString(zval *result, const char *bytes, size_t length)
+{
+    ZVAL_STRINGL(result, bytes, static_cast<int>(length), 1);
+}
+
+static inline void gvSetNewArray(zval *result)
+{
+    array_init(result);
+}
+
+static inline void gvAppendDouble(zval *array, double value)
+{
+    add_next_index_double(array, value);
+}
+
+#endif /* GVANE_COMPAT_ZEND5_H */

@@ -1,0 +1,187 @@
+/*
+ * The helpers for PHP 7 and PHP 8 hosts, whose values are zvals held by
+ * value. Included by compat.h only.
+ */
+#ifndef GVANE_COMPAT_ZEND7_H
+#define GVANE_COMPAT_ZEND7_H
+
+/* ---- Identity -------------------------------------------------------- */
+
+/* The module record's version field: these hosts are given none. */
+#define GV_MODULE_VERSION NULL
+#define GV_INFO_FUNC(name) ZEND_MINFO(name)
+
+#if PHP_MAJOR_VERSION >= 8
+/* callmethod(...$args): PHP 8 reflects internal functions, so describe the
+ * one variadic by-value parameter. The required count of -1 is the host's
+ * marker for "not stated". */
+# define GV_CALLMETHOD_ARGINFO(name) \
+    ZEND_BEGIN_ARG_INFO_EX(name, 0, 0, -1) \
+        ZEND_ARG_VARIADIC_INFO(0, args) \
+    ZEND_END_ARG_INFO()
+# define GV_CALLMETHOD_ENTRY(handler, arginfo) ZEND_FE(handler, arginfo)
+#else
+/* PHP 7 modules of this kind describe no parameters. */
+# define GV_CALLMETHOD_ARGINFO(name)
+# define GV_CALLMETHOD_ENTRY(handler, arginfo) ZEND_FE(handler, NULL)
+#endif
+
+/* The record of the first module the host registered (its core), whose
+ * build identifier is the host's own; NULL while the registry is empty. */
+static inline const zend_module_entry *gvFirstRegisteredModule(void)
+{
+    HashPosition pos;
+    zend_hash_internal_pointer_reset_ex(&module_registry, &pos);
+    zval *entry = zend_hash_get_current_data_ex(&module_registry, &pos);
+    return entry ? static_cast<const zend_module_entry *>(Z_PTR_P(entry)) : NULL;
+}
+
+/* ---- A call's arguments ---------------------------------------------- */
+
+/* What the dispatcher keeps per argument: a plain copy of the argument's
+ * value cell that shares its string, array or object without a reference. */
+typedef zval gv_arg;
+
+/* Macros, because PHP 5's thread-safe hosts need the handler's context. */
+#define GV_FETCH_ARGS(argc, args) (zend_get_parameters_array_ex((argc), (args)) == SUCCESS)
+#define GV_WRONG_PARAM_COUNT() zend_wrong_param_count()
+
+/* The value handle the engine receives for argument i: the call's copy. */
+static inline void *gvHandle(gv_arg *args, int i)
+{
+    return &args[i];
+}
+
+/* The value behind a value handle. These hosts read every kind through
+ * getters or private temporaries, so the argument is never converted. */
+static inline zval *gvArgumentAs(void *handle, GvKind)
+{
+    zval *value = static_cast<zval *>(handle);
+    ZVAL_DEREF(value);
+    return value;
+}
+
+/* ---- Reading values, never changing them ----------------------------- */
+
+static inline double gvGetDouble(zval *value)
+{
+    return zval_get_double(value);
+}
+
+/* toBool's rule: the integer conversion is non-zero. This is not PHP's
+ * truthiness: "abc" and 0.5 both read as false. (From 8.1 the getter passes
+ * the host's "is legacy behaviour" flag as false.) */
+static inline bool gvGetFlag(zval *value)
+{
+    return zval_get_long(value) != 0;
+}
+
+/* The string form of a value. A string is borrowed as it is; anything else
+ * is converted into a private string that *tmp keeps for gvReleaseString. */
+#if PHP_VERSION_ID >= 70200
+typedef zend_string *gv_string_tmp;
+
+static inline const char *gvStringOf(zval *value, gv_string_tmp *tmp)
+{
+    return ZSTR_VAL(zval_get_tmp_string(value, tmp));
+}
+
+static inline void gvReleaseString(gv_string_tmp tmp)
+{
+    zend_tmp_string_release(tmp);
+}
+#else
+/* Before 7.2 there is no borrowing getter: a string gains a reference. */
+typedef zend_string *gv_string_tmp;
+
+static inline const char *gvStringOf(zval *value, gv_string_tmp *tmp)
+{
+    *tmp = zval_get_string(value);
+    return ZSTR_VAL(*tmp);
+}
+
+static inline void gvReleaseString(gv_string_tmp tmp)
+{
+    zend_string_release(tmp);
+}
+#endif
+
+/* The array form of a value. An array is borrowed as it is; anything else
+ * is converted on a private copy in *tmp (null gives an empty array, a
+ * scalar a one-element list, an object its properties). */
+static inline HashTable *gvArrayOf(zval *value, zval *tmp)
+{
+    if (Z_TYPE_P(value) == IS_ARRAY) {
+        ZVAL_UNDEF(tmp);
+        return Z_ARRVAL_P(value);
+    }
+    ZVAL_COPY(tmp, value);
+    convert_to_array(tmp);
+    return Z_ARRVAL_P(tmp);
+}
+
+static inline void gvReleaseArray(zval *tmp)
+{
+    zval_ptr_dtor(tmp);
+}
+
+static inline uint32_t gvArrayCount(HashTable *array)
+{
+    return zend_array_count(array);
+}
+
+/* The element stored under integer key i, or NULL when there is none. */
+static inline zval *gvArrayElement(HashTable *array, zend_ulong i)
+{
+    zval *element = zend_hash_index_find(array, i);
+    if (element) {
+        ZVAL_DEREF(element);
+    }
+    return element;
+}
+
+/* ---- Writing results ------------------------------------------------- */
+
+/* A result routine may be the second one an engine calls: drop what the
+ * cell holds before it is overwritten. */
+static inline zval *gvResult(void *handle)
+{
+    zval *result = static_cast<zval *>(handle);
+    zval_ptr_dtor(result);
+    return result;
+}
+
+static inline void gvClearResult(zval *result)
+{
+    zval_ptr_dtor(result);
+    ZVAL_NULL(result);
+}
+
+static inline bool gvExceptionPending(void)
+{
+    return EG(exception) != NULL;
+}
+
+static inline void gvSetLong(zval *result, int32_t value)
+{
+    ZVAL_LONG(result, static_cast<zend_long>(value));
+}
+
+/* A new host string, built in place. */
+static inline void gvSetString(zval *result, const char *bytes, size_t length)
+{
+    ZVAL_STRINGL(result, bytes, length);
+}
+
+/* An empty array created without a size hint. */
+static inline void gvSetNewArray(zval *result)
+{
+    array_init(result);
+}
+
+static inline void gvAppendDouble(zval *array, double value)
+{
+    add_next_index_double(array, value);
+}
+
+#endif /* GVANE_COMPAT_ZEND7_H */
