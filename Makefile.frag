@@ -19,3 +19,15 @@ $(phplibdir)/libgvane.so: $(srcdir)/standin/engine.cpp $(srcdir)/include/gvane/e
 $(builddir)/tests/fixtures/unbound/libgvane.so: $(srcdir)/tests/fixtures/unbound.cpp
 	@mkdir -p $(builddir)/tests/fixtures/unbound
 	$(CXX) $(CXXFLAGS_CLEAN) $(GVANE_ENGINE_FLAGS) -o $@ $(srcdir)/tests/fixtures/unbound.cpp
+
+# phpize's install-modules copies everything in modules/. Installed next to
+# the module, the stand-in would be the engine the module binds, so it
+# leaves modules/ before the copy; the next make or make test builds it
+# again. PECL installs through this same target.
+install-modules: gvane-withhold-standin
+
+gvane-withhold-standin: build-modules
+	@rm -f $(phplibdir)/libgvane.so
+	@echo "Not installing the stand-in engine: put the real libgvane.so next to the module, in $(INSTALL_ROOT)$(EXTENSION_DIR)/"
+
+.PHONY: gvane-withhold-standin
