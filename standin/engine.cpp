@@ -424,6 +424,68 @@ int opStats(const Call &c)
     return c.table->fromDoubleArray(out, 6, c.result) ? 1 : cannotWrite(c);
 }
 
+// The list operations below give the benchmarks engine work that reads a
+// whole list and answers with one number, so that what is timed is the
+// conversion, not the writing of a result as long as the list.
+int opSumDoubleArray(const Call &c)
+{
+    double *values;
+    int32_t count;
+    if (!readDoubles(c, 1, &values, &count))
+        return 0;
+    double sum = 0;
+    for (int32_t i = 0; i < count; i++)
+        sum += values[i];
+    releaseDoubles(c, values);
+    return c.table->fromDouble(sum, c.result) ? 1 : cannotWrite(c);
+}
+
+// A double sum: a million 32-bit integers overflow any 32-bit total.
+int opSumIntArray(const Call &c)
+{
+    int32_t *values;
+    int32_t count;
+    if (!readInts(c, 1, &values, &count))
+        return 0;
+    double sum = 0;
+    for (int32_t i = 0; i < count; i++)
+        sum += values[i];
+    releaseInts(c, values);
+    return c.table->fromDouble(sum, c.result) ? 1 : cannotWrite(c);
+}
+
+// The total length in bytes of the strings read.
+int opSumStringLengths(const Call &c)
+{
+    char **list;
+    int32_t count;
+    if (!readStrings(c, 1, &list, &count))
+        return 0;
+    double total = 0;
+    for (int32_t i = 0; i < count; i++)
+        total += list[i] ? (double)strlen(list[i]) : 0;
+    releaseStrings(c, list);
+    return c.table->fromDouble(total, c.result) ? 1 : cannotWrite(c);
+}
+
+// The list 0, 1, ..., n-1 as floats: a result list the caller did not send.
+int opDoubleSequence(const Call &c)
+{
+    int32_t count;
+    if (!readInt(c, 1, &count))
+        return 0;
+    if (count < 0)
+        return failWith(c.message, "%s needs a count of at least 0, got %d", c.name, (int)count);
+    double *values = (double *)malloc(count > 0 ? (size_t)count * sizeof(double) : 1);
+    if (!values)
+        return outOfMemory(c);
+    for (int32_t i = 0; i < count; i++)
+        values[i] = i;
+    int ok = c.table->fromDoubleArray(values, count, c.result);
+    free(values);
+    return ok ? 1 : cannotWrite(c);
+}
+
 // Builds the chart into buf, or with buf NULL only measures it, so one code
 // path both sizes and fills the single allocation.
 struct Svg {
@@ -665,6 +727,10 @@ const Operation operations[] = {
     {"getVersion", 0, opGetVersion},
     {"stats", 1, opStats},
     {"barChart", 3, opBarChart},
+    {"sumDoubleArray", 1, opSumDoubleArray},
+    {"sumIntArray", 1, opSumIntArray},
+    {"sumStringLengths", 1, opSumStringLengths},
+    {"doubleSequence", 1, opDoubleSequence},
 };
 
 const Operation *findOperation(const char *name)
