@@ -1,0 +1,116 @@
+<?php
+/*
+ * The timed loops. Each makes $n calls of one kind. Values come in as
+ * parameters, never as literals, so that the optimiser cannot evaluate a
+ * call like max(1.5, 2.5) once at compile time; the results are left
+ * unused, which costs every kind the same (the call frees them).
+ */
+
+function emptyLoop(int $n): void
+{
+    for ($i = 0; $i < $n; $i++) {
+    }
+}
+
+/* ---- Round trips through the extension ------------------------------- */
+
+function oursNothing(int $n): void
+{
+    for ($i = 0; $i < $n; $i++) {
+        callmethod('nothing');
+    }
+}
+
+function oursEchoDouble(int $n, float $x): void
+{
+    for ($i = 0; $i < $n; $i++) {
+        callmethod('echoDouble', $x);
+    }
+}
+
+function oursEchoString(int $n, string $s): void
+{
+    for ($i = 0; $i < $n; $i++) {
+        callmethod('echoString', $s);
+    }
+}
+
+function oursArgCount(int $n, float $x): void
+{
+    for ($i = 0; $i < $n; $i++) {
+        callmethod('argCount', $x, $x, $x, $x, $x, $x, $x, $x, $x, $x,
+                   $x, $x, $x, $x, $x, $x, $x, $x, $x);
+    }
+}
+
+/* ---- The floor: trivial internal functions, same number of arguments.
+ * tools/bench checks in opcache's dump that they stay ordinary calls. */
+
+function floorAbs(int $n, float $x): void
+{
+    for ($i = 0; $i < $n; $i++) {
+        abs($x);
+    }
+}
+
+function floorMax(int $n, float $a, float $b): void
+{
+    for ($i = 0; $i < $n; $i++) {
+        max($a, $b);
+    }
+}
+
+function floorMax20(int $n, float $x): void
+{
+    for ($i = 0; $i < $n; $i++) {
+        max($x, $x, $x, $x, $x, $x, $x, $x, $x, $x,
+            $x, $x, $x, $x, $x, $x, $x, $x, $x, $x);
+    }
+}
+
+/* ---- The same round trips through FFI -------------------------------- */
+
+function ffiNothing(int $n, FfiEngine $engine): void
+{
+    for ($i = 0; $i < $n; $i++) {
+        $engine->call('nothing');
+    }
+}
+
+function ffiEchoDouble(int $n, FfiEngine $engine, float $x): void
+{
+    for ($i = 0; $i < $n; $i++) {
+        $engine->call('echoDouble', $x);
+    }
+}
+
+function ffiEchoString(int $n, FfiEngine $engine, string $s): void
+{
+    for ($i = 0; $i < $n; $i++) {
+        $engine->call('echoString', $s);
+    }
+}
+
+function ffiArgCount(int $n, FfiEngine $engine, float $x): void
+{
+    for ($i = 0; $i < $n; $i++) {
+        $engine->call('argCount', $x, $x, $x, $x, $x, $x, $x, $x, $x, $x,
+                      $x, $x, $x, $x, $x, $x, $x, $x, $x);
+    }
+}
+
+/* ---- Lists: one operation, $n times ---------------------------------- */
+
+function oursList(int $n, string $operation, mixed $arg): void
+{
+    for ($i = 0; $i < $n; $i++) {
+        callmethod($operation, $arg);
+    }
+}
+
+function ffiList(int $n, FfiEngine $engine, string $operation, mixed $arg): void
+{
+    for ($i = 0; $i < $n; $i++) {
+        $engine->call($operation, $arg);
+    }
+}

@@ -1,0 +1,169 @@
+<?php
+/*
+ * Turns the groups' JSON into the tables tools/bench prints (Markdown, so
+ * the README can show them as they are) and into the chart's data.
+ *
+ * php report.php CHART_DATA_DIR RESULT.json...
+ */
+
+$dataDir = $argv[1];
+$calls = null;
+$arrays = [];
+$memory = null;
+$callgrind = [];
+foreach (array_slice($argv, 2) as $file) {
+    $r = json_decode(file_get_contents($file), true, 512, JSON_THROW_ON_ERROR);
+    match ($r['group']) {
+        'calls' => $calls = $r,
+        'arrays' => $arrays[] = $r,
+        'memory' => $memory = $r,
+        'callgrind' => $callgrind[$r['loop']] = $r,
+    };
+}
+
+function ns(float $v): string
+{
+    return $v >= 100 ? number_format($v) : sprintf('%.1f', $v);
+}
+
+function pair(array $s): string
+{
+    return ns($s['min']) . ' / ' . ns($s['median']);
+}
+
+function ratio(float $a, float $b): float
+{
+    return $b > 0 ? $a / $b : INF;
+}
+
+function times(float $r): string
+{
+    return is_finite($r) ? sprintf($r >= 10 ? '%.0f×' : '%.2f×', $r) : '—';
+}
+
+function machine(): string
+{
+    $model = preg_match('/^model name\s*:\s*(.+)$/m', (string) @file_get_contents('/proc/cpuinfo'), $m)
+        ? trim($m[1]) : php_uname('m');
+    $cpus = trim((string) shell_exec('nproc'));
+    $load = explode(' ', (string) @file_get_contents('/proc/loadavg'));
+    $opcache = ini_get('opcache.enable_cli') ? 'opcache on, JIT off' : 'opcache off';
+    return sprintf('%s, %s CPUs, %s; PHP %s %s (%s); load average %s at the end of the run',
+                   $model, $cpus, php_uname('s') . ' ' . php_uname('r'), PHP_VERSION,
+                   PHP_ZTS ? 'ZTS' : 'NTS', $opcache, $load[0] ?? '?');
+}
+
+$floorChart = [];
+$ffiChart = [];
+$goals = [];
+
+echo "Machine: ", machine(), "\n";
+
+if ($calls) {
+    echo "\n### Round trips, ns per call (min / median of {$calls['rounds']} interleaved rounds, empty loop subtracted)\n\n";
+    echo "| Round trip | Arguments | Extension | Floor | Floor function | FFI peer | Extension ÷ floor | FFI ÷ extension |\n";
+    echo "|---|---:|---:|---:|---|---:|---:|---:|\n";
+    foreach ($calls['rows'] as $row) {
+        $overFloor = ratio($row['ours']['median'], $row['floor']['median']);
+        $ffiOver = ratio($row['ffi']['median'], $row['ours']['median']);
+        printf("| %s | %d | %s | %s | `%s` | %s | %s | %s |\n", $row['operation'], $row['args'],
+               pair($row['ours']), pair($row['floor']), $row['floorName'], pair($row['ffi']),
+               times($overFloor), times($ffiOver));
+        $label = strtok($row['operation'], ' ');
+        $floorChart[] = [$label, $overFloor];
+        $ffiChart[] = [$label, $ffiOver];
+        if ($row['operation'] === 'echoDouble') {
+            $goals[] = ['echoDouble at most 2.5× max($a, $b)', $overFloor <= 2.5, times($overFloor)];
+            $goals[] = ['echoDouble at least 40× faster than FFI', $ffiOver >= 40,
+                        times($ffiOver) . ' (FFI ' . ns($row['ffi']['median']) . ' ns)'];
+        }
+    }
+    printf("\nThe empty loop itself: %s ns per iteration.\n", pair($calls['emptyLoop']));
+}
+
+usort($arrays, fn ($a, $b) => $a['size'] <=> $b['size']);
+if ($arrays) {
+    echo "\n### Lists, ns per element (min / median)\n\n";
+    echo "| List | Operation | Elements | Extension | FFI peer | FFI ÷ extension |\n";
+    echo "|---|---|---:|---:|---:|---:|\n";
+    foreach ($arrays as $group) {
+        foreach ($group['rows'] as $row) {
+            $ffiOver = ratio($row['ffi']['median'], $row['ours']['median']);
+            printf("| %s | %s | %s | %s | %s | %s |\n", $row['what'], $row['operation'],
+                   number_format($group['size']), pair($row['ours']), pair($row['ffi']), times($ffiOver));
+            if ($group === end($arrays)) {
+                $ffiChart[] = [$row['what'] . ' ' . ($group['size'] >= 1e6 ? ($group['size'] / 1e6) . 'M' : $group['size']), $ffiOver];
+            }
+            if ($row['operation'] === 'sumDoubleArray' && $group['size'] === 1000000) {
+                $goals[] = ['1,000,000 doubles read and summed at most 5 ns per element',
+                            $row['ours']['median'] <= 5, ns($row['ours']['median']) . ' ns'];
+            }
+        }
+    }
+}
+
+if ($memory) {
+    echo "\n### Memory, memory_get_usage() around " . number_format($memory['calls']) . " calls\n\n";
+    echo "| Calls of | Before | After | Growth |\n|---|---:|---:|---:|\n";
+    $grew = 0;
+    foreach ($memory['rows'] as $row) {
+        $growth = $row['after'] - $row['before'];
+        $grew += $growth != 0;
+        printf("| %s | %s | %s | %s |\n", $row['operation'], number_format($row['before']),
+               number_format($row['after']), number_format($growth));
+    }
+    $goals[] = ['no memory growth', $grew === 0, $grew === 0 ? 'none' : "$grew kinds of call grow"];
+}
+
+if ($callgrind) {
+    $base = $callgrind['empty']['instructions'] ?? 0;
+    $ir = fn ($loop) => isset($callgrind[$loop]) ? $callgrind[$loop]['instructions'] - $base : null;
+    echo "\n### Instructions per echoDouble round trip (callgrind, empty loop subtracted)\n\n";
+    echo "| | Instructions | Ratio |\n|---|---:|---:|\n";
+    printf("| Extension, `callmethod('echoDouble', \$x)` | %s | |\n", number_format($ir('ours')));
+    printf("| Floor, `max(\$a, \$b)` | %s | extension ÷ floor %s |\n", number_format($ir('floor')),
+           times(ratio($ir('ours'), $ir('floor'))));
+    if ($ir('ffi') !== null) {
+        printf("| FFI peer | %s | FFI ÷ extension %s |\n", number_format($ir('ffi')),
+               times(ratio($ir('ffi'), $ir('ours'))));
+    }
+
+    echo "\nWhere the extension's round trip spends them (own instructions per call, callees not included):\n\n";
+    echo "| Function | Instructions |\n|---|---:|\n";
+    foreach (array_slice($callgrind['ours']['functions'], 0, 14, true) as $fn => $n) {
+        printf("| `%s` | %s |\n", preg_replace('/\(.*$/', '', str_replace('(anonymous namespace)::', '', $fn)), number_format($n, 0));
+    }
+
+    // Every allocation a round trip makes must be one the calling contract
+    // asks for: toString's copy of the operation's name. Anything beyond
+    // that is the dispatcher's.
+    $allocations = array_sum($callgrind['ours']['allocations']);
+    $nameCopies = 0;
+    foreach ($callgrind['ours']['allocations'] as $edge => $n) {
+        if (str_starts_with($edge, '_estrdup ->')) {
+            $nameCopies += $n;
+        }
+    }
+    $edges = [];
+    foreach ($callgrind['ours']['allocations'] as $edge => $n) {
+        $edges[] = sprintf('%s %.2f', $edge, $n);
+    }
+    printf("\nHeap allocations per round trip: %.2f (%s); toString's copy of the operation name accounts for %.2f.\n",
+           $allocations, $edges ? implode(', ', $edges) : 'none', $nameCopies);
+    $goals[] = ['no heap allocation in the dispatcher', round($allocations - $nameCopies, 2) == 0,
+                sprintf('%.2f allocations per call beyond the name copy', $allocations - $nameCopies)];
+}
+
+if ($goals) {
+    echo "\n### Goals\n\n| Goal | Met | Figure |\n|---|---|---|\n";
+    foreach ($goals as [$goal, $met, $figure]) {
+        printf("| %s | %s | %s |\n", $goal, $met ? 'yes' : '**no**', $figure);
+    }
+}
+
+$write = function (string $file, array $points) {
+    $lines = array_map(fn ($p) => sprintf("\"%s\" %.4f", $p[0], $p[1]), $points);
+    file_put_contents($file, implode("\n", $lines) . "\n");
+};
+$write("$dataDir/floor.dat", $floorChart);
+$write("$dataDir/ffi.dat", $ffiChart);
