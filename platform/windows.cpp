@@ -1,0 +1,82 @@
+/*
+ * Loader and path services on Windows (DllMain and the DLL services).
+ */
+#include "platform/platform.h"
+
+#include <windows.h>
+#include <stdlib.h>
+#include <string.h>
+
+/* This DLL's own handle, as the loader gave it to DllMain. */
+static HMODULE ownModule;
+
+/*
+ * The host reads the module record as soon as LoadLibrary returns, and
+ * process attach is the one moment before that. Thread attach and detach
+ * and process detach change nothing: the path is recorded once, and the
+ * engine stays loaded until the process ends.
+ */
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
+{
+    (void)reserved;
+    if (reason == DLL_PROCESS_ATTACH) {
+        ownModule = instance;
+        onModuleAttach();
+    }
+    return TRUE;
+}
+
+bool gvOwnPath(char *buffer, size_t size)
+{
+    if (!ownModule) {
+        return false;
+    }
+    /* A result that fills the whole buffer is a path cut short (and older
+     * systems leave it unterminated): an engine beside a cut path would be
+     * looked for in some other directory. */
+    DWORD length = GetModuleFileNameA(ownModule, buffer, static_cast<DWORD>(size));
+    return length > 0 && length < size;
+}
+
+void gvEngineBeside(const char *modulePath, char *buffer, size_t size)
+{
+    /* Sized so that any path within the platform's limit splits without
+     * error; the checks keep the secure variants away from their failure
+     * handler, which a host may have set to end the process. */
+    char drive[_MAX_DRIVE];
+    char directory[GV_PATH_MAX];
+    if (strlen(modulePath) < sizeof directory
+        && _splitpath_s(modulePath, drive, sizeof drive, directory, sizeof directory,
+                        NULL, 0, NULL, 0) == 0
+        && strlen(drive) + strlen(directory) + sizeof GV_ENGINE_FILE <= size
+        && _makepath_s(buffer, size, drive, directory, GV_ENGINE_FILE, NULL) == 0) {
+        return;
+    }
+    memcpy(buffer, GV_ENGINE_FILE, sizeof GV_ENGINE_FILE);
+}
+
+/* Written only while the module starts, before any script runs. */
+static int lastError;
+
+void *gvOpenLibrary(const char *name)
+{
+    HMODULE library = LoadLibraryA(name);
+    if (!library) {
+        lastError = static_cast<int>(GetLastError());
+    }
+    return library;
+}
+
+void *gvFindSymbol(void *library, const char *name)
+{
+    FARPROC address = GetProcAddress(static_cast<HMODULE>(library), name);
+    if (!address) {
+        lastError = static_cast<int>(GetLastError());
+    }
+    return reinterpret_cast<void *>(address);
+}
+
+int gvLastError(void)
+{
+    return lastError;
+}
