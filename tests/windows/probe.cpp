@@ -1,0 +1,36 @@
+/*
+ * A stand-in for the extension's DLL, built from the same platform layer
+ * and engine binding: it records its own path when attached, as module/
+ * does, and lets loader.exe bind the engine and look at the outcome.
+ */
+#include "bridge/binding.h"
+#include "platform/platform.h"
+
+#define PROBE_EXPORT extern "C" __declspec(dllexport)
+
+static char ownPath[GV_PATH_MAX];
+static int attachCalls;
+
+void onModuleAttach(void)
+{
+    if (!gvOwnPath(ownPath, sizeof ownPath)) {
+        ownPath[0] = '\0';
+    }
+    attachCalls++;
+}
+
+PROBE_EXPORT const char *probeOwnPath(void)
+{
+    return ownPath;
+}
+
+PROBE_EXPORT int probeAttachCalls(void)
+{
+    return attachCalls;
+}
+
+/* What the module's start-up does with its recorded path. */
+PROBE_EXPORT RunMethodFunc probeBind(char *message)
+{
+    return bindEngine(ownPath, message);
+}
