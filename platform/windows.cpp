@@ -41,8 +41,9 @@ bool gvOwnPath(char *buffer, size_t size)
 void gvEngineBeside(const char *modulePath, char *buffer, size_t size)
 {
     /* Sized so that any path within the platform's limit splits without
-     * error; the checks keep the secure variants away from their failure
-     * handler, which a host may have set to end the process. */
+     * error: the checks keep the secure variants from ever reaching their
+     * invalid-parameter handler, which by default ends the process. A
+     * directory too long for the engine's name leaves the bare name. */
     char drive[_MAX_DRIVE];
     char directory[GV_PATH_MAX];
     if (strlen(modulePath) < sizeof directory
