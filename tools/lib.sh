@@ -19,14 +19,19 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# phpize && ./configure && make, in the checkout, against the PHP whose
-# php-config is first on PATH. Fails on any compiler warning.
+# phpize && ./configure && make in a source tree (the checkout by default),
+# against the PHP whose php-config is given (the first on PATH by default).
+# Fails on any compiler warning. Sets module_file and module_dir.
 build_extension() {
-    cd "$root"
-    echo "Building the extension and the stand-in engine"
+    local tree=${1:-$root}
+    local php_config=${2:-php-config}
+    local bindir
+    bindir=$(dirname "$(command -v "$php_config")")
+    cd "$tree"
+    echo "Building the extension and the stand-in engine against $("$php_config" --version) in $tree"
     local log
     log=$(mktemp)
-    if ! { phpize && ./configure --quiet && make clean; } >"$log" 2>&1; then
+    if ! { "$bindir/phpize" && ./configure --quiet --with-php-config="$php_config" && make clean; } >"$log" 2>&1; then
         cat "$log"
         rm -f "$log"
         return 1
@@ -43,5 +48,14 @@ build_extension() {
     fi
     rm -f "$log"
     module_file=$(sed -n 's/^GVANE_MODULE = //p' Makefile).so
-    module_dir="$root/modules"
+    module_dir="$tree/modules"
+}
+
+# A copy of the checkout's files (tracked and new, none ignored) in dir,
+# for building against another host without touching the checkout.
+copy_tree() {
+    local dir=$1
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    (cd "$root" && git ls-files -co --exclude-standard -z | tar --null -cf - -T -) | tar -xf - -C "$dir"
 }

@@ -1,0 +1,81 @@
+# Checks across hosts, sourced by tools/test --hosts once the suite has run
+# on each host. Uses tools/test's check, run_pass, php_config (host -> its
+# php-config), built (host -> module file, in $work/HOST/modules) and
+# default_module (built against Debian's PHP 8.2).
+
+host_php() {
+    "${php_config[$1]}" --php-binary
+}
+
+# What a host says when it is asked to load a module file.
+load_module() {
+    local php=$1 module=$2
+    "$php" -n -d display_startup_errors=1 -d display_errors=1 -d log_errors=0 \
+        -d extension_dir="$(dirname "$module")" -d extension="$(basename "$module")" \
+        -r 'echo extension_loaded("Graphvane PHP API") ? "loaded\n" : "not loaded\n";' 2>&1
+}
+
+# The host refuses the module with its own message naming both identifiers.
+refused() {
+    local php=$1 module=$2 ours=$3 theirs=$4
+    local output
+    output=$(load_module "$php" "$module")
+    grep -qF "Module compiled with build ID=$ours" <<<"$output" \
+        && grep -qF "PHP    compiled with build ID=$theirs" <<<"$output" \
+        && grep -qx "not loaded" <<<"$output" \
+        || { echo "$output"; return 1; }
+}
+
+have() {
+    [ -n "${built[$1]:-}" ]
+}
+
+# A host whose identifier carries an extra tag takes the module built
+# against Debian's plain headers: the whole suite, with that module.
+if have php8.2-extra; then
+    run_pass "php8.2-extra, module built against Debian's PHP 8.2" "$root" \
+        PHP_EXECUTABLE="$(host_php php8.2-extra)"
+    # ... but the module built against the tagged headers is longer than
+    # the plain host's identifier and stays refused there.
+    check "plain 8.2 host refuses a module whose identifier is longer" \
+        refused "$(command -v php)" "$work/php8.2-extra/modules/${built[php8.2-extra]}" \
+        "API20220829,NTS,extra" "API20220829,NTS"
+fi
+
+if have php8.2-zts; then
+    check "thread-safe 8.2 host refuses the non-thread-safe module" \
+        refused "$(host_php php8.2-zts)" "$default_module" "API20220829,NTS" "API20220829,TS"
+    check "non-thread-safe 8.2 host refuses the thread-safe module" \
+        refused "$(command -v php)" "$work/php8.2-zts/modules/${built[php8.2-zts]}" \
+        "API20220829,TS" "API20220829,NTS"
+fi
+
+if have php7.4-nts && have php7.4-zts; then
+    check "thread-safe 7.4 host refuses the non-thread-safe module" \
+        refused "$(host_php php7.4-zts)" "$work/php7.4-nts/modules/${built[php7.4-nts]}" \
+        "API20190902,NTS" "API20190902,TS"
+fi
+
+# Several threads of one thread-safe host calling the engine at once.
+threaded_host() {
+    local name=$1
+    local config=${php_config[$name]}
+    local prefix lib dir
+    prefix=$("$config" --prefix)
+    lib=$(basename "$(ls "$prefix"/lib/libphp*.so | head -1)" .so)
+    dir="$work/$name/threads"
+    mkdir -p "$dir"
+    # shellcheck disable=SC2046
+    cc -std=gnu11 -O2 -Wall -Wextra -Werror -o "$dir/host" "$root/tests/threads/host.c" \
+        $("$config" --includes) -L"$prefix/lib" -l"${lib#lib}" -pthread \
+        -Wl,-rpath,"$prefix/lib" || return 1
+    printf 'extension_dir=%s\nextension=%s\n' "$work/$name/modules" "${built[$name]}" \
+        >"$dir/php.ini"
+    PHPRC=$dir "$dir/host" 4 5
+}
+
+for name in php8.2-zts php7.4-zts; do
+    if have "$name"; then
+        check "$name: 4 threads, 25,000 calls each, every result right" threaded_host "$name"
+    fi
+done
