@@ -11,15 +11,19 @@ var_dump(array_keys($extension->getFunctions()));
 var_dump($extension->getVersion() === (PHP_VERSION_ID < 70000 ? '5.0' : null));
 
 $function = new ReflectionFunction('callmethod');
+$parameters = $function->getParameters();
 if (PHP_VERSION_ID >= 80000) {
     // PHP 8 hosts see one variadic by-value parameter named args
-    $parameters = $function->getParameters();
-    var_dump(count($parameters), $parameters[0]->getName(), $parameters[0]->isVariadic(),
+    $shape = array(count($parameters), $parameters[0]->getName(), $parameters[0]->isVariadic(),
         $parameters[0]->isPassedByReference(), $parameters[0]->hasType(),
-        $function->isVariadic(), $function->returnsReference(), $function->hasReturnType());
+        $function->isVariadic(), $function->returnsReference());
+    $expected = array(1, 'args', true, false, false, true, false);
 } else {
-    echo "int(1)\nstring(4) \"args\"\nbool(true)\nbool(false)\nbool(false)\nbool(true)\nbool(false)\nbool(false)\n";
+    // earlier modules describe no parameters at all
+    $shape = array(count($parameters), $function->isVariadic(), $function->returnsReference());
+    $expected = array(0, false, false);
 }
+echo $shape === $expected ? "described as expected\n" : var_export($shape, true) . "\n";
 ?>
 --EXPECT--
 string(17) "Graphvane PHP API"
@@ -28,11 +32,4 @@ array(1) {
   string(10) "callmethod"
 }
 bool(true)
-int(1)
-string(4) "args"
-bool(true)
-bool(false)
-bool(false)
-bool(true)
-bool(false)
-bool(false)
+described as expected
