@@ -23,8 +23,11 @@ if test "$PHP_GVANE" != "no"; then
   gvane_sources="module/module.cpp bridge/startup.cpp bridge/binding.cpp bridge/dispatch.cpp \
     convert/table.cpp convert/scalars.cpp convert/arrays.cpp info/info.cpp \
     platform/posix.cpp"
+  dnl PHP's headers are read as system headers, so that -Wall -Wextra judge
+  dnl our code and not the host's (PHP 7's headers warn under -Wextra).
+  gvane_php_includes=$($PHP_CONFIG --includes | sed 's/-I/-isystem /g')
   gvane_flags="-std=c++17 -Wall -Wextra -fvisibility=hidden -fvisibility-inlines-hidden \
-    -fno-exceptions -fno-rtti -I$abs_srcdir -I$abs_srcdir/include"
+    -fno-exceptions -fno-rtti -I$abs_srcdir -I$abs_srcdir/include $gvane_php_includes"
 
   dnl The standard macros take the module's name at autoconf time, and ours
   dnl is only known once php-config has answered, so the link rule lives in

@@ -6,23 +6,27 @@ callmethod takes 1 to 50 arguments; 50 reach the engine in order, none or 51 are
 <?php
 require dirname(__FILE__) . '/gvane.inc';
 
+/* PHP 8 throws on a wrong count, earlier hosts warn and return null: both
+ * count as refused. */
 function report($errno, $text)
 {
-    echo "error: $text\n";
+    global $refused;
+    $refused = $text;
     return true;
 }
 set_error_handler('report');
 
 function attempt($arguments)
 {
+    global $refused;
+    $refused = null;
     try {
         $result = call_user_func_array('callmethod', $arguments);
-        echo count($arguments), " arguments: ", gv_show($result), "\n";
-    } catch (Exception $e) {
-        echo get_class($e), ": ", $e->getMessage(), "\n";
     } catch (Error $e) {
-        echo 'error: ', $e->getMessage(), "\n";
+        $refused = $e->getMessage();
     }
+    echo count($arguments), ' arguments: ',
+        $refused === null ? gv_show($result) : "refused: $refused", "\n";
 }
 
 $fifty = array_merge(array('joinArgs'), range(1, 49));
@@ -35,6 +39,6 @@ attempt(array('argCount'));
 --EXPECT--
 50 arguments: string(137) "1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20|21|22|23|24|25|26|27|28|29|30|31|32|33|34|35|36|37|38|39|40|41|42|43|44|45|46|47|48|49"
 50 arguments: 50
-error: Wrong parameter count for callmethod()
-error: Wrong parameter count for callmethod()
+51 arguments: refused: Wrong parameter count for callmethod()
+0 arguments: refused: Wrong parameter count for callmethod()
 1 arguments: 1

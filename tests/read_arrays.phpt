@@ -51,7 +51,7 @@ foreach (array('echoDoubleArray', 'echoIntArray', 'echoStringArray') as $operati
 }
 
 echo "-- a nested array read as a string\n";
-var_dump(callmethod('echoStringArray', array(array(1))));
+echo gv_show(callmethod('echoStringArray', array(array(1)))), "\n";
 ?>
 --EXPECTF--
 -- echoDoubleArray
@@ -105,4 +105,4 @@ mixed kinds                  => array(0 => string(10) "3000000000", 1 => string(
 -- a nested array read as a string
 
 %s: Array to string conversion in %s on line %d
-string(6) "Array%0"
+string(6) "Array\000"
