@@ -14,7 +14,7 @@ gv_table('echoDouble', array(
     array('string abc', 'abc'),
     array('true', true),
     array('null', null),
-    array('-0.0', -0.0),
+    array('-0.0', 0.0 * -1), // PHP 5 compiles the literal -0.0 as 0 - 0.0
     array('empty array', array()),
     array('array(9)', array(9)),
     array('2^53 + 1', 9007199254740993),

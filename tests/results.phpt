@@ -13,7 +13,7 @@ $cases = array(
     array('fromInt(-2147483648)', 'echoInt', array(-2147483648)),
     array('fromBool(1)', 'echoBool', array(7)),
     array('fromBool(0)', 'echoBool', array(0)),
-    array('fromDouble(-0.0)', 'echoDouble', array(-0.0)),
+    array('fromDouble(-0.0)', 'echoDouble', array(0.0 * -1)),
     array('fromBytes with NULs', 'echoBytes', array(array(97, 0, 98, 0))),
     array('fromBytes length 0', 'echoBytes', array(array())),
     array('fromBytes high bytes', 'echoBytes', array(array(255, 128))),
