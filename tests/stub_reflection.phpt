@@ -2,6 +2,8 @@
 The IDE stub declares what the loaded module registers: the same functions, and on PHP 8 the same parameters
 --SKIPIF--
 <?php require dirname(__FILE__) . '/skipif.inc'; ?>
+--INI--
+pcre.jit=0
 --FILE--
 <?php
 $stubFile = dirname(__FILE__) . '/../stubs/callmethod.php';
