@@ -38,6 +38,14 @@ foreach ($rows as $name => [$operation, $arg]) {
     $variants["ours $name"] = fn ($n) => oursList($n, $operation, $arg);
     $variants["ffi $name"] = fn ($n) => ffiList($n, $engine, $operation, $arg);
 }
+// What writing fresh memory costs on this machine, to read the largest
+// lists by: PHP's allocator maps each block above 2 MB afresh and unmaps it
+// when it is freed, so every page of such a block is faulted in anew, while
+// smaller blocks come from memory it keeps.
+$blocks = ['fresh 8 MiB' => 8 << 20, 'fresh 1 MiB' => 1 << 20];
+foreach ($blocks as $name => $bytes) {
+    $variants[$name] = fn ($n) => freshBlocks($n, $bytes);
+}
 progress("lists of $size: " . count($variants) . " variants, {$o['rounds']} rounds");
 $ns = timeRounds($variants, (int) $o['rounds'], (float) $o['target']);
 
@@ -49,5 +57,8 @@ foreach ($rows as $name => [$operation]) {
         'ours' => summary($ns["ours $name"], $size),
         'ffi' => summary($ns["ffi $name"], $size),
     ];
+}
+foreach ($blocks as $name => $bytes) {
+    $out['memory'][] = ['bytes' => $bytes, 'per8Bytes' => summary($ns[$name], $bytes / 8)];
 }
 echo json_encode($out, JSON_PRETTY_PRINT), "\n";

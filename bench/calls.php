@@ -62,7 +62,7 @@ foreach ($rows as $name => $row) {
 progress('round trips: ' . count($variants) . " variants, {$o['rounds']} rounds");
 $ns = timeRounds($variants, (int) $o['rounds'], (float) $o['target']);
 
-$out = ['group' => 'calls', 'rounds' => (int) $o['rounds'],
+$out = ['group' => 'calls', 'rounds' => (int) $o['rounds'], 'opcache' => opcacheActive(),
         'emptyLoop' => summary($ns[EMPTY_LOOP]), 'rows' => []];
 foreach ($rows as $name => $row) {
     $out['rows'][] = [

@@ -100,6 +100,13 @@ function timeRounds(array $variants, int $rounds, float $target): array
     return $perCall;
 }
 
+/** Whether opcache really runs (it gives up quietly when it cannot map its memory). */
+function opcacheActive(): bool
+{
+    $status = function_exists('opcache_get_status') ? opcache_get_status(false) : false;
+    return is_array($status) && !empty($status['opcache_enabled']);
+}
+
 /** min and median of one variant's figures, divided by $per. */
 function summary(array $figures, float $per = 1.0): array
 {

@@ -114,3 +114,14 @@ function ffiList(int $n, FfiEngine $engine, string $operation, mixed $arg): void
         $engine->call($operation, $arg);
     }
 }
+
+/* ---- Fresh memory ------------------------------------------------------ */
+
+/* $n blocks of $bytes from PHP's allocator, each written once and freed. */
+function freshBlocks(int $n, int $bytes): void
+{
+    for ($i = 0; $i < $n; $i++) {
+        $block = str_repeat("\1", $bytes);
+        unset($block);
+    }
+}

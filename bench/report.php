@@ -6,6 +6,8 @@
  * php report.php CHART_DATA_DIR RESULT.json...
  */
 
+require_once __DIR__ . '/harness.php';
+
 $dataDir = $argv[1];
 $calls = null;
 $arrays = [];
@@ -41,15 +43,26 @@ function times(float $r): string
     return is_finite($r) ? sprintf($r >= 10 ? '%.0f×' : '%.2f×', $r) : '—';
 }
 
-function machine(): string
+function shortCount(int $n): string
+{
+    return match (true) {
+        $n >= 1000000 && $n % 1000000 === 0 => ($n / 1000000) . 'M',
+        $n >= 1000 && $n % 1000 === 0 => ($n / 1000) . 'k',
+        default => (string) $n,
+    };
+}
+
+function machine(?array $calls): string
 {
     $model = preg_match('/^model name\s*:\s*(.+)$/m', (string) @file_get_contents('/proc/cpuinfo'), $m)
         ? trim($m[1]) : php_uname('m');
     $cpus = trim((string) shell_exec('nproc'));
     $load = explode(' ', (string) @file_get_contents('/proc/loadavg'));
-    $opcache = ini_get('opcache.enable_cli') ? 'opcache on, JIT off' : 'opcache off';
-    return sprintf('%s, %s CPUs, %s; PHP %s %s (%s); load average %s at the end of the run',
-                   $model, $cpus, php_uname('s') . ' ' . php_uname('r'), PHP_VERSION,
+    $virtual = preg_match('/^flags\s*:.*\bhypervisor\b/m', (string) @file_get_contents('/proc/cpuinfo'))
+        ? ' (a virtual machine)' : '';
+    $opcache = ($calls['opcache'] ?? opcacheActive()) ? 'opcache on, JIT off' : 'opcache off';
+    return sprintf('%s%s, %s CPUs, %s; PHP %s %s (%s); load average %s at the end of the run',
+                   $model, $virtual, $cpus, php_uname('s') . ' ' . php_uname('r'), PHP_VERSION,
                    PHP_ZTS ? 'ZTS' : 'NTS', $opcache, $load[0] ?? '?');
 }
 
@@ -57,7 +70,7 @@ $floorChart = [];
 $ffiChart = [];
 $goals = [];
 
-echo "Machine: ", machine(), "\n";
+echo "Machine: ", machine($calls), "\n";
 
 if ($calls) {
     echo "\n### Round trips, ns per call (min / median of {$calls['rounds']} interleaved rounds, empty loop subtracted)\n\n";
@@ -91,15 +104,19 @@ if ($arrays) {
             $ffiOver = ratio($row['ffi']['median'], $row['ours']['median']);
             printf("| %s | %s | %s | %s | %s | %s |\n", $row['what'], $row['operation'],
                    number_format($group['size']), pair($row['ours']), pair($row['ffi']), times($ffiOver));
-            if ($group === end($arrays)) {
-                $ffiChart[] = [$row['what'] . ' ' . ($group['size'] >= 1e6 ? ($group['size'] / 1e6) . 'M' : $group['size']), $ffiOver];
-            }
+            $ffiChart[] = [$row['what'] . ' ' . shortCount($group['size']), $ffiOver];
             if ($row['operation'] === 'sumDoubleArray' && $group['size'] === 1000000) {
                 $goals[] = ['1,000,000 doubles read and summed at most 5 ns per element',
                             $row['ours']['median'] <= 5, ns($row['ours']['median']) . ' ns'];
             }
         }
     }
+    $fresh = [];
+    foreach (end($arrays)['memory'] as $block) {
+        $fresh[] = sprintf('%s in blocks of %d MiB', pair($block['per8Bytes']), $block['bytes'] >> 20);
+    }
+    echo "\nWriting memory just taken from PHP's allocator, ns per 8 bytes (one double): ",
+         implode('; ', $fresh), ".\n";
 }
 
 if ($memory) {
