@@ -38,6 +38,12 @@ zend_module_entry graphvane_module_entry = {
  * comparison. Take the host's own string in that case; it belongs to the
  * host and outlives the module. Any other difference is left for the host's
  * check to refuse.
+ *
+ * One such tail is no private tag: PHP writes ",debug" right after the
+ * threading part, and on Linux nothing follows it, so a debug host's
+ * identifier extends a release module's. Debug hosts call modules with
+ * another ABI (the allocator takes file and line), so that one stays
+ * refused.
  */
 static void adoptHostBuildId(void)
 {
@@ -48,9 +54,13 @@ static void adoptHostBuildId(void)
     const char *own = graphvane_module_entry.build_id;
     const char *host = first->build_id;
     size_t ownLength = strlen(own);
-    if (strlen(host) > ownLength && strncmp(host, own, ownLength) == 0) {
-        graphvane_module_entry.build_id = host;
+    if (strlen(host) <= ownLength || strncmp(host, own, ownLength) != 0) {
+        return;
     }
+    if (!ZEND_DEBUG && strncmp(host + ownLength, ",debug", 6) == 0) {
+        return;
+    }
+    graphvane_module_entry.build_id = host;
 }
 
 void onModuleAttach(void)

@@ -26,6 +26,20 @@ refused() {
         || { echo "$output"; return 1; }
 }
 
+# A module built for the other threading model never gets as far as the
+# identifier check on Linux: it refers to the host's executor globals by the
+# other model's symbol, so the host's loader refuses it first, and the host
+# says so.
+refused_by_loader() {
+    local php=$1 module=$2
+    local output
+    output=$(load_module "$php" "$module")
+    grep -qF "Unable to load dynamic library '$(basename "$module")'" <<<"$output" \
+        && grep -qF "undefined symbol: executor_globals" <<<"$output" \
+        && grep -qx "not loaded" <<<"$output" \
+        || { echo "$output"; return 1; }
+}
+
 have() {
     [ -n "${built[$1]:-}" ]
 }
@@ -42,18 +56,23 @@ if have php8.2-extra; then
         "API20220829,NTS,extra" "API20220829,NTS"
 fi
 
+# A debug host's identifier extends a release module's, but the module
+# must not take it: the two differ in ABI.
+if have php8.2-debug; then
+    check "debug 8.2 host refuses the module built against Debian's PHP 8.2" \
+        refused "$(host_php php8.2-debug)" "$default_module" "API20220829,NTS" "API20220829,NTS,debug"
+fi
+
 if have php8.2-zts; then
     check "thread-safe 8.2 host refuses the non-thread-safe module" \
-        refused "$(host_php php8.2-zts)" "$default_module" "API20220829,NTS" "API20220829,TS"
+        refused_by_loader "$(host_php php8.2-zts)" "$default_module"
     check "non-thread-safe 8.2 host refuses the thread-safe module" \
-        refused "$(command -v php)" "$work/php8.2-zts/modules/${built[php8.2-zts]}" \
-        "API20220829,TS" "API20220829,NTS"
+        refused_by_loader "$(command -v php)" "$work/php8.2-zts/modules/${built[php8.2-zts]}"
 fi
 
 if have php7.4-nts && have php7.4-zts; then
     check "thread-safe 7.4 host refuses the non-thread-safe module" \
-        refused "$(host_php php7.4-zts)" "$work/php7.4-nts/modules/${built[php7.4-nts]}" \
-        "API20190902,NTS" "API20190902,TS"
+        refused_by_loader "$(host_php php7.4-zts)" "$work/php7.4-nts/modules/${built[php7.4-nts]}"
 fi
 
 # Several threads of one thread-safe host calling the engine at once.
