@@ -40,7 +40,7 @@ function ratio(float $a, float $b): float
 
 function times(float $r): string
 {
-    return is_finite($r) ? sprintf($r >= 10 ? '%.0f×' : '%.2f×', $r) : '—';
+    return is_finite($r) ? sprintf($r >= 100 ? '%.0f×' : ($r >= 10 ? '%.1f×' : '%.2f×'), $r) : '—';
 }
 
 function shortCount(int $n): string
