@@ -130,10 +130,25 @@ static inline uint32_t gvArrayCount(HashTable *array)
     return zend_array_count(array);
 }
 
+#ifdef ZEND_HASH_INDEX_FIND
+/* The host's macro looks into a packed list in place, where a call into the
+ * host per element costs a fifth of reading it. */
+static inline zval *gvFindIndex(HashTable *array, zend_ulong i)
+{
+    zval *element;
+    ZEND_HASH_INDEX_FIND(array, i, element, missing);
+    return element;
+missing:
+    return NULL;
+}
+#else
+# define gvFindIndex zend_hash_index_find
+#endif
+
 /* The element stored under integer key i, or NULL when there is none. */
 static inline zval *gvArrayElement(HashTable *array, zend_ulong i)
 {
-    zval *element = zend_hash_index_find(array, i);
+    zval *element = gvFindIndex(array, i);
     if (element) {
         ZVAL_DEREF(element);
     }
@@ -147,7 +162,9 @@ static inline zval *gvArrayElement(HashTable *array, zend_ulong i)
 static inline zval *gvResult(void *handle)
 {
     zval *result = static_cast<zval *>(handle);
-    zval_ptr_dtor(result);
+    if (Z_REFCOUNTED_P(result)) { /* usually a fresh null: no call needed */
+        zval_ptr_dtor(result);
+    }
     return result;
 }
 

@@ -18,6 +18,12 @@
  */
 static double snapSentinel(double x)
 {
+    /* Nearly every value is far from all four markers, and one test of its
+     * magnitude says so; NaN fails it and goes on to the tests below. */
+    double magnitude = fabs(x);
+    if (magnitude < 1.68e-100 || (1.72e-100 < magnitude && magnitude < 1.499e308)) {
+        return x;
+    }
     if (1.69e308 < x && x < 1.71e308) {
         return 1.7e308;
     }
