@@ -27,4 +27,17 @@
     ROW(803, 1, 20230831, "phpgvane830",    "API20230831,TS,VS16") \
     ROW(803, 0, 20230831, "phpgvane830nts", "API20230831,NTS,VS16")
 
+/* The table as data, for compat.h and for the table's own check. */
+struct GvWindowsBuild {
+    int php;
+    int zts;
+    long zendApi;
+    const char *dll;
+    const char *buildId;
+};
+
+#define GV_WINDOWS_AS_DATA(php, zts, api, dll, id) { php, zts, api, dll, id },
+static constexpr GvWindowsBuild gvWindowsBuilds[] = { GV_WINDOWS_BUILDS(GV_WINDOWS_AS_DATA) };
+#undef GV_WINDOWS_AS_DATA
+
 #endif /* GVANE_COMPAT_BUILDS_H */

@@ -33,18 +33,6 @@ extern "C" {
 #ifdef PHP_WIN32
 # include "compat/builds.h"
 
-struct GvWindowsBuild {
-    int php;
-    int zts;
-    long zendApi;
-    const char *dll;
-    const char *buildId;
-};
-
-# define GV_WINDOWS_ROW(php, zts, api, dll, id) { php, zts, api, dll, id },
-static constexpr GvWindowsBuild gvWindowsBuilds[] = { GV_WINDOWS_BUILDS(GV_WINDOWS_ROW) };
-# undef GV_WINDOWS_ROW
-
 static constexpr const GvWindowsBuild *gvWindowsBuild(int php, int zts)
 {
     for (const GvWindowsBuild &build : gvWindowsBuilds) {

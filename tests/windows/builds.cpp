@@ -12,21 +12,10 @@
 #include <stdio.h>
 #include <string.h>
 
-struct Build {
-    int php;
-    int zts;
-    long zendApi;
-    const char *dll;
-    const char *buildId;
-};
-
-#define GV_BUILD_ROW(php, zts, zendApi, dll, buildId) {php, zts, zendApi, dll, buildId},
-static const Build builds[] = {GV_WINDOWS_BUILDS(GV_BUILD_ROW)};
-
 int main()
 {
     int bad = 0;
-    for (const Build &build : builds) {
+    for (const GvWindowsBuild &build : gvWindowsBuilds) {
         char dll[64];
         char buildId[64];
         snprintf(dll, sizeof dll, "phpgvane%d%d0%s", build.php / 100, build.php % 100,
@@ -35,7 +24,7 @@ int main()
                  build.php >= 800 ? ",VS16" : "");
         bool sameApi = true;
         int twins = 0;
-        for (const Build &other : builds) {
+        for (const GvWindowsBuild &other : gvWindowsBuilds) {
             sameApi = sameApi && (other.php != build.php || other.zendApi == build.zendApi);
             twins += other.php == build.php && other.zts == build.zts;
         }
@@ -48,6 +37,6 @@ int main()
             bad++;
         }
     }
-    printf("%zu rows, %d inconsistent\n", sizeof builds / sizeof builds[0], bad);
+    printf("%zu rows, %d inconsistent\n", sizeof gvWindowsBuilds / sizeof gvWindowsBuilds[0], bad);
     return bad;
 }
