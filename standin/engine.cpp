@@ -363,6 +363,40 @@ int opFailSilently(const Call &)
     return 0;
 }
 
+// Reads every argument in every form, lists first, holds all the buffers at
+// once, hands each back through its release routine and only then fails
+// with a message of its own: an engine that gives up after reading must
+// leave nothing of the call behind. Lists first because on PHP 5 reading an
+// argument as a scalar converts the call's copy of it in place.
+int opFailAfterReading(const Call &c)
+{
+    char **strings[GVANE_MAX_ARGS] = {};
+    double *doubles[GVANE_MAX_ARGS] = {};
+    int32_t *ints[GVANE_MAX_ARGS] = {};
+    char *texts[GVANE_MAX_ARGS] = {};
+    int n = c.argc - 1;
+    int ok = 1;
+    for (int i = 0; ok && i < n; i++) {
+        int32_t count, whole, flag;
+        double number;
+        ok = readStrings(c, i + 1, &strings[i], &count) &&
+             readDoubles(c, i + 1, &doubles[i], &count) &&
+             readInts(c, i + 1, &ints[i], &count) && readString(c, i + 1, &texts[i]) &&
+             readDouble(c, i + 1, &number) && readInt(c, i + 1, &whole) &&
+             readBool(c, i + 1, &flag);
+    }
+    for (int i = 0; i < n; i++) {
+        releaseStrings(c, strings[i]);
+        releaseDoubles(c, doubles[i]);
+        releaseInts(c, ints[i]);
+        releaseString(c, texts[i]);
+    }
+    if (!ok)
+        return 0; // the read that failed has said why
+    return failWith(c.message, "%s gave up after reading %d argument%s", c.name, n,
+                    n == 1 ? "" : "s");
+}
+
 // Breaks the contract on purpose: every byte of the message buffer written
 // and no NUL among them, as a faulty engine might. The extension must still
 // show a terminated text.
@@ -723,6 +757,7 @@ const Operation operations[] = {
     {"joinArgs", -1, opJoinArgs},
     {"fail", 1, opFail},
     {"failSilently", 0, opFailSilently},
+    {"failAfterReading", -1, opFailAfterReading},
     {"failUnterminated", 0, opFailUnterminated},
     {"getVersion", 0, opGetVersion},
     {"stats", 1, opStats},
