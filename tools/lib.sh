@@ -29,9 +29,18 @@ build_extension() {
     bindir=$(dirname "$(command -v "$php_config")")
     cd "$tree"
     echo "Building the extension and the stand-in engine against $("$php_config" --version) in $tree"
+    # A host built with the sanitizers gets a module and a stand-in built
+    # with them too, or their memory errors would go unseen.
+    local flags=()
+    if has_sanitizers "$php_config"; then
+        local sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-sanitize=vptr"
+        flags=(CFLAGS="-g -O1 -fno-omit-frame-pointer $sanitize"
+               CXXFLAGS="-g -O1 -fno-omit-frame-pointer $sanitize"
+               LDFLAGS="$sanitize")
+    fi
     local log
     log=$(mktemp)
-    if ! { "$bindir/phpize" && ./configure --quiet --with-php-config="$php_config" && make clean; } >"$log" 2>&1; then
+    if ! { "$bindir/phpize" && env "${flags[@]}" ./configure --quiet --with-php-config="$php_config" && make clean; } >"$log" 2>&1; then
         cat "$log"
         rm -f "$log"
         return 1
@@ -58,4 +67,39 @@ copy_tree() {
     rm -rf "$dir"
     mkdir -p "$dir"
     (cd "$root" && git ls-files -co --exclude-standard -z | tar --null -cf - -T -) | tar -xf - -C "$dir"
+}
+
+# Whether a host was built with the address and undefined-behaviour
+# sanitizers (tools/host's php8.2-asan).
+has_sanitizers() {
+    "$1" --configure-options | grep -q -- --enable-address-sanitizer
+}
+
+# The randomised differential test of the conversions (tests/fuzz/) with a
+# built module: php, the module's directory and file, cases, first seed.
+# Prints the driver's report and, should the process die, the seed of the
+# case it died in. Status 0 only when every case matched and a debug host
+# reported no leaks.
+run_fuzz() {
+    local php=$1 dir=$2 file=$3 cases=$4 seed=$5
+    local php_config=${php%/php}/php-config
+    local last errors status=0
+    last=$(mktemp)
+    errors=$(mktemp)
+    local environment=()
+    # On the sanitizer host every request allocation goes through malloc,
+    # where the sanitizers see it.
+    if [ -x "$php_config" ] && has_sanitizers "$php_config"; then
+        environment=(USE_ZEND_ALLOC=0 ZEND_DONT_UNLOAD_MODULES=1)
+    fi
+    env "${environment[@]}" "$php" -n -d extension_dir="$dir" -d extension="$file" \
+        "$root/tests/fuzz/fuzz.php" --cases "$cases" --seed "$seed" --last "$last" 2>"$errors" || status=$?
+    head -c 20000 "$errors"
+    if [ "$status" -gt 1 ]; then
+        echo "The run ended with status $status in the case of seed $(tr -d ' ' <"$last")"
+    elif grep -q "memory leaks detected" "$errors"; then
+        status=1
+    fi
+    rm -f "$last" "$errors"
+    return "$status"
 }
