@@ -75,9 +75,10 @@ if have php7.4-nts && have php7.4-zts; then
         refused_by_loader "$(host_php php7.4-zts)" "$work/php7.4-nts/modules/${built[php7.4-nts]}"
 fi
 
-# Several threads of one thread-safe host calling the engine at once.
+# Several threads of one thread-safe host calling the engine at once; a
+# second argument "fatal" has one request end in a fatal error meanwhile.
 threaded_host() {
-    local name=$1
+    local name=$1 mode=${2:-}
     local config=${php_config[$name]}
     local prefix lib dir
     prefix=$("$config" --prefix)
@@ -90,11 +91,13 @@ threaded_host() {
         -Wl,-rpath,"$prefix/lib" || return 1
     printf 'extension_dir=%s\nextension=%s\n' "$work/$name/modules" "${built[$name]}" \
         >"$dir/php.ini"
-    PHPRC=$dir "$dir/host" 4 5
+    PHPRC=$dir "$dir/host" 4 5 ${mode:+"$mode"}
 }
 
 for name in php8.2-zts php7.4-zts; do
     if have "$name"; then
         check "$name: 4 threads, 25,000 calls each, every result right" threaded_host "$name"
+        check "$name: one request ends in a fatal error, every other request right" \
+            threaded_host "$name" fatal
     fi
 done
