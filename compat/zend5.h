@@ -178,6 +178,12 @@ static inline bool gvExceptionPending(void)
     return EG(exception) != NULL;
 }
 
+/* PHP 5 stops a request in the allocation that passes memory_limit. */
+static inline bool gvMemoryLimitPassed(void)
+{
+    return false;
+}
+
 static inline void gvSetLong(zval *result, int32_t value)
 {
     ZVAL_LONG(result, static_cast<long>(value));

@@ -179,6 +179,20 @@ static inline bool gvExceptionPending(void)
     return EG(exception) != NULL;
 }
 
+/* Whether the request has gone past memory_limit without being stopped
+ * yet. Newer hosts let an allocation pass the limit and raise the error
+ * once the interpreter runs again, up to a hard limit where the process is
+ * killed outright; older ones stop in the allocation itself, so there this
+ * is never true. */
+static inline bool gvMemoryLimitPassed(void)
+{
+#ifdef ZEND_HAS_OOM
+    return ZEND_HAS_OOM();
+#else
+    return false;
+#endif
+}
+
 static inline void gvSetLong(zval *result, int32_t value)
 {
     ZVAL_LONG(result, static_cast<zend_long>(value));

@@ -42,7 +42,13 @@ int32_t GVANE_CALL toIntArray(void *value, int32_t **out, int32_t *count)
 }
 
 /* n strings and a NULL after them (the list is allocated zero-filled), so
- * that it can be released without its count. */
+ * that it can be released without its count.
+ *
+ * Each string is an allocation of its own, so a long list can pass
+ * memory_limit partway. A host that raises that error only once the call
+ * returns would let the copies run on to its hard limit and kill the
+ * process; so the copying stops there, the list ends early, and the call
+ * ends in the host's own memory error. */
 int32_t GVANE_CALL toStringArray(void *value, char ***out, int32_t *count)
 {
     zval tmp;
@@ -50,6 +56,10 @@ int32_t GVANE_CALL toStringArray(void *value, char ***out, int32_t *count)
     uint32_t n = gvArrayCount(array);
     char **list = static_cast<char **>(gvAllocZeroed(static_cast<size_t>(n) + 1, sizeof *list));
     for (uint32_t i = 0; i < n; i++) {
+        if (gvMemoryLimitPassed()) {
+            n = i;
+            break;
+        }
         zval *element = gvArrayElement(array, i);
         list[i] = element ? readString(element) : gvCopyString("");
     }
@@ -80,11 +90,13 @@ void GVANE_CALL freeIntArray(int32_t *values)
     gvFree(values);
 }
 
+/* The array grows as it fills; like the string list, it stops growing
+ * once memory_limit has been passed. */
 int32_t GVANE_CALL fromDoubleArray(const double *values, int32_t count, void *result)
 {
     zval *array = gvResult(result);
     gvSetNewArray(array);
-    for (int32_t i = 0; values && i < count; i++) {
+    for (int32_t i = 0; values && i < count && !gvMemoryLimitPassed(); i++) {
         gvAppendDouble(array, values[i]);
     }
     return 1;

@@ -6,8 +6,6 @@ memory_limit passed by far while the strings of a list are copied, on a host tha
 <?php if (getenv('USE_ZEND_ALLOC') === '0') die('skip under valgrind: the hard limit ends the process without freeing anything'); ?>
 --INI--
 memory_hard_limit_percent=200
---XFAIL--
-The list routines copy with the host's infallible allocator and never look for a pending memory error, so the copies run on to the hard limit, where the host ends the process at once (exit status 137) without a fatal error or shutdown functions
 --FILE--
 <?php
 /*
