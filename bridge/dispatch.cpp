@@ -46,7 +46,8 @@ ZEND_FUNCTION(callmethod)
 
     /* A conversion may have thrown (a failing __toString, an error handler)
      * while the engine went on. The caller gets the exception, never the
-     * value, and the host frees no result of a call that throws. */
+     * value: it is dropped here rather than left to what each host
+     * generation does with the result of a call that throws. */
     if (gvExceptionPending()) {
         gvClearResult(return_value);
     }
