@@ -3,9 +3,10 @@ memory_limit passed by far while the strings of a list are copied, on a host tha
 --SKIPIF--
 <?php require dirname(__FILE__) . '/skipif.inc'; ?>
 <?php if (ini_get('memory_hard_limit_percent') === false) die('skip this host stops a script at memory_limit itself (see memory_limit_strings.phpt)'); ?>
-<?php if (getenv('USE_ZEND_ALLOC') === '0') die('skip under valgrind: the hard limit ends the process without freeing anything'); ?>
 --INI--
 memory_hard_limit_percent=200
+--ENV--
+USE_TRACKED_ALLOC=1
 --FILE--
 <?php
 /*

@@ -2,6 +2,7 @@
 memory_limit passed by far while the engine's list of doubles is written as the result: the host's own fatal error, after which the engine still answers
 --SKIPIF--
 <?php require dirname(__FILE__) . '/skipif.inc'; ?>
+<?php if (ini_get('memory_hard_limit_percent') === false) die('skip this host stops a script in the allocation that passes memory_limit'); ?>
 --INI--
 memory_hard_limit_percent=200
 --ENV--
@@ -14,6 +15,10 @@ USE_TRACKED_ALLOC=1
  * passed partway; a host that raises the error only once the call returns
  * would otherwise see the array grow on to its hard limit, where the
  * process is killed without an error.
+ *
+ * Only such hosts run this: elsewhere the error leaves the engine from
+ * inside the result routine, which a real engine must expect too, but the
+ * stand-in's scratch list of doubles is then never freed.
  */
 function after()
 {
