@@ -38,7 +38,7 @@ string(4) "next"
 Fatal error: Uncaught %SErrorException%SArray to string conversion%S in %s:%d
 Stack trace:
 #0 [internal function]: strict(%a)
-#1 %s(%d): callmethod('echoString', Array)
+#1 %s(%d): callmethod('echoString', %s)
 #2 {main}
   thrown in %s on line %d
 string(5) "after"

@@ -33,7 +33,7 @@ echo "not reached\n";
 ?>
 --EXPECTF--
 %s: Array to string conversion in %s on line %d
-
+%A
 Fatal error: failAfterReading gave up after reading 3 arguments in %s on line %d
 shutdown
 every buffer released

@@ -3,6 +3,7 @@ memory_limit reached by the buffer of a list of doubles for the engine: the host
 --SKIPIF--
 <?php require dirname(__FILE__) . '/skipif.inc'; ?>
 --INI--
+memory_limit=512M
 memory_hard_limit_percent=200
 --ENV--
 USE_TRACKED_ALLOC=1
@@ -19,12 +20,13 @@ $list = range(1, $n);
 
 function after()
 {
-    global $n, $list;
+    // read through $GLOBALS, as in memory_limit_strings.phpt
+    $n = $GLOBALS['n'];
     echo "shutdown\n";
     ini_set('memory_limit', '-1');
-    echo 'the caller\'s list is intact: ',
-        count($list) === $n && $list[0] === 1 && $list[$n - 1] === $n ? 'yes' : 'no', "\n";
-    var_dump(callmethod('sumDoubleArray', $list));
+    echo 'the caller\'s list is intact: ', count($GLOBALS['list']) === $n
+        && $GLOBALS['list'][0] === 1 && $GLOBALS['list'][$n - 1] === $n ? 'yes' : 'no', "\n";
+    var_dump(callmethod('sumDoubleArray', $GLOBALS['list']));
 }
 
 register_shutdown_function('after');

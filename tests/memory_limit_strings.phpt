@@ -30,12 +30,15 @@ $room = 16 << 20;
 
 function after()
 {
-    global $n, $text, $list;
+    // read through $GLOBALS: on PHP 5 "global" would make the list a
+    // reference, which copies it while the abandoned call still shares it
+    $n = $GLOBALS['n'];
+    $text = $GLOBALS['text'];
     echo "shutdown\n";
     ini_set('memory_limit', '-1');
     echo 'the caller\'s list is intact: ',
-        count($list) === $n && $list[0] === $text && $list[$n - 1] === $text ? 'yes' : 'no', "\n";
-    var_dump(callmethod('sumStringLengths', $list));
+        count($GLOBALS['list']) === $n && $GLOBALS['list'][0] === $text && $GLOBALS['list'][$n - 1] === $text ? 'yes' : 'no', "\n";
+    var_dump(callmethod('sumStringLengths', $GLOBALS['list']));
 }
 
 register_shutdown_function('after');
