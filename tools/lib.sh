@@ -78,8 +78,8 @@ has_sanitizers() {
 # The randomised differential test of the conversions (tests/fuzz/) with a
 # built module: php, the module's directory and file, cases, first seed.
 # Prints the driver's report and, should the process die, the seed of the
-# case it died in. Status 0 only when every case matched and a debug host
-# reported no leaks.
+# case it died in. Status 0 only when every case matched and neither a
+# debug host nor the sanitizers reported anything.
 run_fuzz() {
     local php=$1 dir=$2 file=$3 cases=$4 seed=$5
     local php_config=${php%/php}/php-config
@@ -88,7 +88,8 @@ run_fuzz() {
     errors=$(mktemp)
     local environment=()
     # On the sanitizer host every request allocation goes through malloc,
-    # where the sanitizers see it.
+    # where the sanitizers see it; without the tracked allocator that
+    # run-tests uses, a request allocation never freed is a leak they report.
     if [ -x "$php_config" ] && has_sanitizers "$php_config"; then
         environment=(USE_ZEND_ALLOC=0 ZEND_DONT_UNLOAD_MODULES=1)
     fi
@@ -97,7 +98,8 @@ run_fuzz() {
     head -c 20000 "$errors"
     if [ "$status" -gt 1 ]; then
         echo "The run ended with status $status in the case of seed $(tr -d ' ' <"$last")"
-    elif grep -q "memory leaks detected" "$errors"; then
+    elif grep -qE "memory leaks detected|ERROR: (Leak|Address)Sanitizer|runtime error:" "$errors"; then
+        echo "The run reported leaks or memory errors"
         status=1
     fi
     rm -f "$last" "$errors"
