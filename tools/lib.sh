@@ -3,6 +3,14 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# apt-get, one at a time: the tools install what they need as they go, and
+# host builds run beside the tests, so two of them may want apt at once.
+apt_locked() {
+    local sudo=
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo env DEBIAN_FRONTEND=noninteractive flock -w 1800 /run/lock/graphvane-apt.lock apt-get "$@"
+}
+
 # Debian packages the tools need, installed when any is missing.
 ensure_packages() {
     local missing=()
@@ -13,10 +21,8 @@ ensure_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
-    local sudo=
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
-    $sudo apt-get update -q >/dev/null
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
+    apt_locked update -q >/dev/null
+    apt_locked install -y -q --no-install-recommends "${missing[@]}" >/dev/null
 }
 
 # phpize && ./configure && make in a source tree (the checkout by default),
