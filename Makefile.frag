@@ -1,6 +1,6 @@
 # The module, linked the way the standard extension macros link one, under
 # the name config.m4 chose for this host.
-$(phplibdir)/$(GVANE_MODULE).la: ./$(GVANE_MODULE).la $(phplibdir)/libgvane.so $(builddir)/tests/fixtures/unbound/libgvane.so
+$(phplibdir)/$(GVANE_MODULE).la: ./$(GVANE_MODULE).la $(phplibdir)/libgvane.so $(builddir)/tests/fixtures/unbound/libgvane.so $(builddir)/tests/fixtures/dependent/libgvane.so
 	$(LIBTOOL) --tag=CXX --mode=install cp ./$(GVANE_MODULE).la $(phplibdir)
 
 ./$(GVANE_MODULE).la: $(shared_objects_gvane)
@@ -19,6 +19,17 @@ $(phplibdir)/libgvane.so: $(srcdir)/standin/engine.cpp $(srcdir)/include/gvane/e
 $(builddir)/tests/fixtures/unbound/libgvane.so: $(srcdir)/tests/fixtures/unbound.cpp
 	@mkdir -p $(builddir)/tests/fixtures/unbound
 	$(CXX) $(CXXFLAGS_CLEAN) $(GVANE_ENGINE_FLAGS) -o $@ $(srcdir)/tests/fixtures/unbound.cpp
+
+# An engine that needs a library of its own. The library stays in a
+# directory of its own, so that the engine's directory lacks it; the tests
+# copy it where they want it found.
+$(builddir)/tests/fixtures/dependent/libgvane.so: $(srcdir)/tests/fixtures/dependent.cpp $(builddir)/tests/fixtures/dependency/libgvanedep.so $(srcdir)/include/gvane/engine.h
+	@mkdir -p $(builddir)/tests/fixtures/dependent
+	$(CXX) $(CXXFLAGS_CLEAN) $(GVANE_ENGINE_FLAGS) -o $@ $(srcdir)/tests/fixtures/dependent.cpp -L$(builddir)/tests/fixtures/dependency -lgvanedep
+
+$(builddir)/tests/fixtures/dependency/libgvanedep.so: $(srcdir)/tests/fixtures/dependency.cpp
+	@mkdir -p $(builddir)/tests/fixtures/dependency
+	$(CXX) $(CXXFLAGS_CLEAN) $(GVANE_ENGINE_FLAGS) -Wl,-soname,libgvanedep.so -o $@ $(srcdir)/tests/fixtures/dependency.cpp
 
 # phpize's install-modules copies everything in modules/. Installed next to
 # the module, the stand-in would be the engine the module binds, so it

@@ -19,14 +19,24 @@
  * loads but lacks runMethod is an error in itself: falling back then would
  * silently bind some other copy.
  */
-RunMethodFunc bindEngine(const char *modulePath, char *message)
+RunMethodFunc bindEngine(const char *modulePath, char *message, char *reasons)
 {
     char candidate[GV_PATH_MAX];
     gvEngineBeside(modulePath, candidate, sizeof candidate);
+    reasons[0] = '\0';
 
+    /* The code says only that a library was missing; the loader's own words
+     * say which one (often not the engine but a library it needs), so they
+     * are kept for each attempt. */
     void *library = gvOpenLibrary(candidate);
     if (!library) {
+        char beside[GV_REASON_SIZE];
+        snprintf(beside, sizeof beside, "%s", gvLastReason());
         library = gvOpenLibrary(GV_ENGINE_FILE);
+        if (!library) {
+            snprintf(reasons, GV_REASONS_SIZE, "Unable to load \"%s\" (tried: %s (%s), %s (%s))",
+                     GV_ENGINE_FILE, candidate, beside, GV_ENGINE_FILE, gvLastReason());
+        }
     }
     if (library) {
         void *entry = gvFindSymbol(library, "runMethod");

@@ -13,10 +13,16 @@ ZEND_MINIT_FUNCTION(graphvane)
     (void)type;
     (void)module_number;
     /* The callback table is constant-initialised: all seventeen slots are
-     * in place before the engine can be reached. */
-    boundRunMethod = bindEngine(modulePath, loadError);
+     * in place before the engine can be reached. The loader's reasons are
+     * shown once, here, so they live on this frame and end with start-up;
+     * loadError stays, as the information page and callmethod show it. */
+    char reasons[GV_REASONS_SIZE];
+    boundRunMethod = bindEngine(modulePath, loadError, reasons);
     if (!boundRunMethod) {
         zend_error(E_WARNING, "%s", loadError);
+        if (reasons[0]) {
+            zend_error(E_WARNING, "%s", reasons);
+        }
         return FAILURE;
     }
     return SUCCESS;

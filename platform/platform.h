@@ -43,4 +43,12 @@ void *gvFindSymbol(void *library, const char *name);
  * 127 the symbol is missing. Read it at once after the failing call. */
 int gvLastError(void);
 
+/* The loader's own words for the call that failed last: dlerror() on POSIX
+ * systems, which names the file it could not open (the engine, or a library
+ * the engine needs); the system's text for the error code on Windows. Never
+ * NULL; cut short at GV_REASON_SIZE bytes. Read it at once after the
+ * failing call, like gvLastError. */
+#define GV_REASON_SIZE 1024
+const char *gvLastReason(void);
+
 #endif /* GVANE_PLATFORM_H */

@@ -65,8 +65,15 @@ void gvEngineBeside(const char *modulePath, char *buffer, size_t size)
     memcpy(buffer + directory, GV_ENGINE_FILE, sizeof GV_ENGINE_FILE);
 }
 
-/* Written only while the module starts, before any script runs. */
+/* Written only while the module starts, before any script runs. dlerror()'s
+ * text lasts only until the next loader call, so it is copied. */
 static int lastError;
+static char lastReason[GV_REASON_SIZE];
+
+static void keepReason(const char *reason)
+{
+    snprintf(lastReason, sizeof lastReason, "%s", reason ? reason : "");
+}
 
 static bool readElfHeader(const char *path, ElfW(Ehdr) *header)
 {
@@ -114,7 +121,8 @@ void *gvOpenLibrary(const char *name)
 {
     void *library = dlopen(name, RTLD_NOW | RTLD_LOCAL);
     if (!library) {
-        lastError = loadFailureCode(name, dlerror());
+        keepReason(dlerror());
+        lastError = loadFailureCode(name, lastReason);
     }
     return library;
 }
@@ -124,6 +132,7 @@ void *gvFindSymbol(void *library, const char *name)
     dlerror();
     void *address = dlsym(library, name);
     if (!address) {
+        keepReason(dlerror());
         lastError = 127;
     }
     return address;
@@ -132,4 +141,9 @@ void *gvFindSymbol(void *library, const char *name)
 int gvLastError(void)
 {
     return lastError;
+}
+
+const char *gvLastReason(void)
+{
+    return lastReason;
 }

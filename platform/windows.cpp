@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 
 #include <windows.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -58,12 +59,32 @@ void gvEngineBeside(const char *modulePath, char *buffer, size_t size)
 
 /* Written only while the module starts, before any script runs. */
 static int lastError;
+static char lastReason[GV_REASON_SIZE];
+
+/* The system's text for the code, into the fixed buffer: the text a user
+ * can look up, where the code alone says little. Windows does not say which
+ * DLL was missing, so the caller names the path it tried. The text's own
+ * line break is dropped, as it goes inside a one-line message. */
+static void keepFailure(DWORD code)
+{
+    lastError = static_cast<int>(code);
+    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, NULL,
+                                  code, 0, lastReason, sizeof lastReason, NULL);
+    if (length == 0) {
+        snprintf(lastReason, sizeof lastReason, "error code %lu", code);
+        return;
+    }
+    while (length > 0 && (lastReason[length - 1] == '\r' || lastReason[length - 1] == '\n'
+                          || lastReason[length - 1] == ' ')) {
+        lastReason[--length] = '\0';
+    }
+}
 
 void *gvOpenLibrary(const char *name)
 {
     HMODULE library = LoadLibraryA(name);
     if (!library) {
-        lastError = static_cast<int>(GetLastError());
+        keepFailure(GetLastError());
     }
     return library;
 }
@@ -72,7 +93,7 @@ void *gvFindSymbol(void *library, const char *name)
 {
     FARPROC address = GetProcAddress(static_cast<HMODULE>(library), name);
     if (!address) {
-        lastError = static_cast<int>(GetLastError());
+        keepFailure(GetLastError());
     }
     return reinterpret_cast<void *>(address);
 }
@@ -80,4 +101,9 @@ void *gvFindSymbol(void *library, const char *name)
 int gvLastError(void)
 {
     return lastError;
+}
+
+const char *gvLastReason(void)
+{
+    return lastReason;
 }

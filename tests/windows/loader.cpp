@@ -12,7 +12,7 @@
  * threads once the module is attached, so that it receives thread attach
  * and detach notifications.
  */
-#include "gvane/engine.h"
+#include "bridge/binding.h"
 
 #include <windows.h>
 #include <fcntl.h>
@@ -23,7 +23,7 @@
 
 typedef const char *(*OwnPathFunc)(void);
 typedef int (*AttachCallsFunc)(void);
-typedef RunMethodFunc (*BindFunc)(char *message);
+typedef RunMethodFunc (*BindFunc)(char *message, char *reasons);
 typedef void (*WitnessFunc)(LONG *attaches, LONG *detaches);
 
 static DWORD WINAPI idle(LPVOID)
@@ -114,8 +114,9 @@ int main(int argc, char **argv)
     }
 
     char message[GVANE_MESSAGE_SIZE] = "";
+    static char reasons[GV_REASONS_SIZE];
     char file[MAX_PATH];
-    RunMethodFunc entry = bind(message);
+    RunMethodFunc entry = bind(message, reasons);
     if (entry) {
         HMODULE engine = NULL;
         GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS
@@ -130,6 +131,9 @@ int main(int argc, char **argv)
     bool newline = length > 0 && message[length - 1] == '\n';
     printf("error: %.*s%s\n", static_cast<int>(newline ? length - 1 : length), message,
            newline ? "\\n" : "");
+    if (reasons[0]) {
+        printf("reasons: %s\n", reasons);
+    }
     printf("still loaded: %s\n", moduleFile(GetModuleHandleA("gvane.dll"), file, sizeof file));
     return 0;
 }

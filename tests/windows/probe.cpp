@@ -30,7 +30,7 @@ PROBE_EXPORT int probeAttachCalls(void)
 }
 
 /* What the module's start-up does with its recorded path. */
-PROBE_EXPORT RunMethodFunc probeBind(char *message)
+PROBE_EXPORT RunMethodFunc probeBind(char *message, char *reasons)
 {
-    return bindEngine(ownPath, message);
+    return bindEngine(ownPath, message, reasons);
 }
