@@ -50,8 +50,10 @@ foreach ($cases as $label => $case) {
     copy($module, "$root/beside/" . gv_module_file());
     $output = gv_child($probe, "$root/beside", array('LD_LIBRARY_PATH' => "$root/search"));
     echo "-- $label\n", trim(str_replace($root, 'ROOT', $output)), "\n";
-    // the reasons come in one warning, and only when nothing could be loaded
-    echo "reason warnings: ", substr_count($output, 'Unable to load "'), "\n";
+    // the reasons come in one warning, and only when nothing could be
+    // loaded (counted as displayed: PHP 7 also logs start-up errors to
+    // stderr, as "PHP Warning:  ...")
+    echo "reason warnings: ", preg_match_all('/^Warning: Unable to load "/m', $output, $m), "\n";
     gv_remove_dir($root);
 }
 
