@@ -4,6 +4,7 @@
 #include "bridge/bridge.h"
 #include "bridge/binding.h"
 #include "module/module.h"
+#include "convert/convert.h"
 
 RunMethodFunc boundRunMethod;
 char loadError[GVANE_MESSAGE_SIZE];
@@ -14,6 +15,7 @@ ZEND_MINIT_FUNCTION(graphvane)
     (void)module_number;
     /* The callback table is constant-initialised: all seventeen slots are
      * in place before the engine can be reached. */
+    largePageSize = gvLargePageSize();
     boundRunMethod = bindEngine(modulePath, loadError);
     if (!boundRunMethod) {
         zend_error(E_WARNING, "%s", loadError);

@@ -64,11 +64,6 @@ static inline void *gvAllocArray(size_t n, size_t size)
     return safe_emalloc(n, size, 0);
 }
 
-static inline void *gvAllocZeroed(size_t n, size_t size)
-{
-    return ecalloc(n, size);
-}
-
 static inline char *gvCopyString(const char *text)
 {
     return estrdup(text);
