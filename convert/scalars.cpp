@@ -76,14 +76,11 @@ int32_t readInt(zval *value)
     return toInt32(roundHalfUp(x));
 }
 
-/* A copy for the engine, cut at the first NUL byte as C strings are. */
+/* A copy for the engine, which reads it as a C string: up to the first
+ * NUL byte. */
 char *readString(zval *value)
 {
-    gv_string_tmp tmp;
-    const char *text = gvStringOf(value, &tmp);
-    char *copy = gvCopyString(text);
-    gvReleaseString(tmp);
-    return copy;
+    return gvCopyStringOf(value);
 }
 
 int32_t GVANE_CALL toDouble(void *value, double *out)
