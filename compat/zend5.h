@@ -110,20 +110,26 @@ static inline bool gvGetFlag(zval *value)
     return zend_is_true(value) != 0;
 }
 
-/* A copy of a value's string form in the host's allocator, for the
- * engine: a string is copied with the length the host knows, anything else
- * converted on a private copy first. */
-static inline char *gvCopyStringOf(zval *value)
+/* The string form of a value and its length: a string is borrowed,
+ * anything else is converted on a private copy kept in *tmp. */
+typedef zval gv_string_tmp;
+
+static inline const char *gvStringOf(zval *value, size_t *length, gv_string_tmp *tmp)
 {
     if (Z_TYPE_P(value) == IS_STRING) {
-        return estrndup(Z_STRVAL_P(value), Z_STRLEN_P(value));
+        ZVAL_NULL(tmp);
+        *length = static_cast<size_t>(Z_STRLEN_P(value));
+        return Z_STRVAL_P(value);
     }
-    zval tmp;
-    gvCopyValue(&tmp, value);
-    convert_to_string(&tmp);
-    char *copy = estrndup(Z_STRVAL(tmp), Z_STRLEN(tmp));
+    gvCopyValue(tmp, value);
+    convert_to_string(tmp);
+    *length = static_cast<size_t>(Z_STRLEN_P(tmp));
+    return Z_STRVAL_P(tmp);
+}
+
+static inline void gvReleaseString(gv_string_tmp tmp)
+{
     zval_dtor(&tmp);
-    return copy;
 }
 
 static inline HashTable *gvArrayOf(zval *value, zval *tmp)

@@ -79,38 +79,37 @@ static inline bool gvGetFlag(zval *value)
     return zval_get_long(value) != 0;
 }
 
-/* A copy of a value's string form in the host's allocator, for the
- * engine: a string is copied whole, its terminating NUL included, with the
- * length the host already knows (a C reader stops at its first NUL all
- * the same); anything else is converted on a private string first. */
-static inline char *gvCopyBytes(const char *bytes, size_t length)
+/* The string form of a value and its length in bytes. A string is
+ * borrowed as it is; anything else is converted into a private string that
+ * *tmp keeps for gvReleaseString. */
+#if PHP_VERSION_ID >= 70200
+typedef zend_string *gv_string_tmp;
+
+static inline const char *gvStringOf(zval *value, size_t *length, gv_string_tmp *tmp)
 {
-    char *copy = static_cast<char *>(emalloc(length + 1));
-    memcpy(copy, bytes, length);
-    copy[length] = '\0';
-    return copy;
+    zend_string *text = zval_get_tmp_string(value, tmp);
+    *length = ZSTR_LEN(text);
+    return ZSTR_VAL(text);
 }
 
-#if PHP_VERSION_ID >= 70200
-static inline char *gvCopyStringOf(zval *value)
+static inline void gvReleaseString(gv_string_tmp tmp)
 {
-    if (EXPECTED(Z_TYPE_P(value) == IS_STRING)) {
-        return gvCopyBytes(Z_STRVAL_P(value), Z_STRLEN_P(value));
-    }
-    zend_string *tmp;
-    zend_string *text = zval_get_tmp_string(value, &tmp);
-    char *copy = gvCopyBytes(ZSTR_VAL(text), ZSTR_LEN(text));
     zend_tmp_string_release(tmp);
-    return copy;
 }
 #else
 /* Before 7.2 there is no borrowing getter: a string gains a reference. */
-static inline char *gvCopyStringOf(zval *value)
+typedef zend_string *gv_string_tmp;
+
+static inline const char *gvStringOf(zval *value, size_t *length, gv_string_tmp *tmp)
 {
-    zend_string *text = zval_get_string(value);
-    char *copy = gvCopyBytes(ZSTR_VAL(text), ZSTR_LEN(text));
-    zend_string_release(text);
-    return copy;
+    *tmp = zval_get_string(value);
+    *length = ZSTR_LEN(*tmp);
+    return ZSTR_VAL(*tmp);
+}
+
+static inline void gvReleaseString(gv_string_tmp tmp)
+{
+    zend_string_release(tmp);
 }
 #endif
 

@@ -70,6 +70,14 @@ int32_t GVANE_CALL toIntArray(void *value, int32_t **out, int32_t *count)
     return 1;
 }
 
+/* A missing element: the engine gets a buffer of its own all the same. */
+static char *emptyString(void)
+{
+    char *copy = gvAllocString(1);
+    copy[0] = '\0';
+    return copy;
+}
+
 /* n strings and a NULL after them, so that the list can be released
  * without its count.
  *
@@ -90,7 +98,7 @@ int32_t GVANE_CALL toStringArray(void *value, char ***out, int32_t *count)
             break;
         }
         zval *element = gvArrayElement(array, i);
-        list[i] = element ? readString(element) : gvCopyString("");
+        list[i] = element ? readString(element) : emptyString();
     }
     list[n] = NULL;
     gvReleaseArray(&tmp);
