@@ -79,7 +79,7 @@ int32_t readInt(zval *value)
 /* A copy for the engine, which reads it as a C string: up to the first
  * NUL byte. The whole string is copied, with the length the host keeps,
  * rather than measured again for its first NUL. */
-static inline char *copyString(zval *value)
+static zend_always_inline char *copyString(zval *value)
 {
     size_t length;
     gv_string_tmp tmp;
