@@ -15,12 +15,12 @@ set xlabel "elements in the list"
 set ylabel "ns per element"
 set format x "%.0s%c"
 set key outside right top
-set xrange [*:*]
+set xrange [700:1400000]
 
 colour(k) = word("#4477aa #228833 #aa3377 #ee7733", k)
-kinds = "doubles_in ints_in strings_in doubles_out"
+kind(k) = k == 1 ? "doubles in" : k == 2 ? "ints in" : k == 3 ? "strings in" : "doubles out"
 
 plot for [k = 1:4] dir.'/lists.dat' using 1:(column(2 * k)) with linespoints \
-         lw 2 pt 7 lc rgb colour(k) title "extension, ".word(kinds, k), \
+         lw 2 pt 7 lc rgb colour(k) title "extension, ".kind(k), \
      for [k = 1:4] dir.'/lists.dat' using 1:(column(2 * k + 1)) with linespoints \
-         lw 2 pt 6 dt 2 lc rgb colour(k) title "FFI peer, ".word(kinds, k)
+         lw 2 pt 6 dt 2 lc rgb colour(k) title "FFI peer, ".kind(k)
