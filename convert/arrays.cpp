@@ -20,7 +20,7 @@ size_t largePageSize;
  * The host's allocator maps every block of 2 MB or more afresh and unmaps
  * it when it is freed, so each 4 KiB page of a large list faults on its
  * first write; on a virtual machine a fault can cost more than converting
- * the 500 doubles that fill the page. Such blocks are rounded up to whole
+ * the 512 doubles that fill the page. Such blocks are rounded up to whole
  * large pages and advised to be backed by them: a few faults per list
  * instead of one per 4 KiB. The rounding counts against memory_limit like
  * the rest of the block, and where the system has no large pages nothing
