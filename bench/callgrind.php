@@ -18,6 +18,9 @@ switch ($o['loop']) {
     case 'ours':
         oursEchoDouble($calls, $x);
         break;
+    case 'ours-string':
+        oursEchoString($calls, str_repeat('0123456789', 10));
+        break;
     case 'floor':
         floorMax($calls, $x, $y);
         break;

@@ -61,8 +61,11 @@ function machine(?array $calls): string
     $virtual = preg_match('/^flags\s*:.*\bhypervisor\b/m', (string) @file_get_contents('/proc/cpuinfo'))
         ? ' (a virtual machine)' : '';
     $opcache = ($calls['opcache'] ?? opcacheActive()) ? 'opcache on, JIT off' : 'opcache off';
-    return sprintf('%s%s, %s CPUs, %s; PHP %s %s (%s); load average %s at the end of the run',
-                   $model, $virtual, $cpus, php_uname('s') . ' ' . php_uname('r'), PHP_VERSION,
+    // Whether large list buffers can have huge pages (see docs/benchmarks.md).
+    $thp = preg_match('/\[(\w+)\]/', (string) @file_get_contents('/sys/kernel/mm/transparent_hugepage/enabled'), $m)
+        ? $m[1] : 'none';
+    return sprintf('%s%s, %s CPUs, %s (transparent huge pages: %s); PHP %s %s (%s); load average %s at the end of the run',
+                   $model, $virtual, $cpus, php_uname('s') . ' ' . php_uname('r'), $thp, PHP_VERSION,
                    PHP_ZTS ? 'ZTS' : 'NTS', $opcache, $load[0] ?? '?');
 }
 
@@ -90,6 +93,9 @@ if ($calls) {
             $goals[] = ['echoDouble at least 40× faster than FFI', $ffiOver >= 40,
                         times($ffiOver) . ' (FFI ' . ns($row['ffi']['median']) . ' ns)'];
         }
+        if ($row['operation'] === 'echoString (100 bytes)') {
+            $goals[] = ['echoString (100 bytes) at most 3.5× max($a, $b)', $overFloor <= 3.5, times($overFloor)];
+        }
     }
     printf("\nThe empty loop itself: %s ns per iteration.\n", pair($calls['emptyLoop']));
 }
@@ -99,18 +105,38 @@ if ($arrays) {
     echo "\n### Lists, ns per element (min / median)\n\n";
     echo "| List | Operation | Elements | Extension | FFI peer | FFI ÷ extension |\n";
     echo "|---|---|---:|---:|---:|---:|\n";
+    $smallest = $arrays[0]['size'];
+    $largest = end($arrays)['size'];
+    $slowerReads = [];
+    $perSize = [];
     foreach ($arrays as $group) {
+        $line = [$group['size']];
         foreach ($group['rows'] as $row) {
             $ffiOver = ratio($row['ffi']['median'], $row['ours']['median']);
             printf("| %s | %s | %s | %s | %s | %s |\n", $row['what'], $row['operation'],
                    number_format($group['size']), pair($row['ours']), pair($row['ffi']), times($ffiOver));
-            $ffiChart[] = [$row['what'] . ' ' . shortCount($group['size']), $ffiOver];
+            // The ratio chart keeps to the smallest and the largest lists;
+            // every size is in the chart of cost against size.
+            if ($group['size'] === $smallest || $group['size'] === $largest) {
+                $ffiChart[] = [$row['what'] . ' ' . shortCount($group['size']), $ffiOver];
+            }
+            array_push($line, $row['ours']['median'], $row['ffi']['median']);
+            if (str_ends_with($row['what'], ' in') && $ffiOver <= 1) {
+                $slowerReads[] = $row['what'] . ' ' . shortCount($group['size']);
+            }
             if ($row['operation'] === 'sumDoubleArray' && $group['size'] === 1000000) {
                 $goals[] = ['1,000,000 doubles read and summed at most 5 ns per element',
                             $row['ours']['median'] <= 5, ns($row['ours']['median']) . ' ns'];
             }
         }
+        $perSize[] = $line;
     }
+    $goals[] = ['every list read faster than the FFI peer, at every size', !$slowerReads,
+                $slowerReads ? 'not: ' . implode(', ', $slowerReads) : 'yes, at ' . count($arrays) . ' sizes'];
+    // Columns: size, then extension and FFI medians of each list row.
+    file_put_contents("$dataDir/lists.dat", implode("\n", array_map(
+        fn ($line) => implode(' ', array_map(fn ($v) => sprintf('%.4f', $v), $line)), $perSize)) . "\n");
+
     $fresh = [];
     foreach (end($arrays)['memory'] as $block) {
         $fresh[] = sprintf('%s in blocks of %d MiB', pair($block['per8Bytes']), $block['bytes'] >> 20);
@@ -135,20 +161,29 @@ if ($memory) {
 if ($callgrind) {
     $base = $callgrind['empty']['instructions'] ?? 0;
     $ir = fn ($loop) => isset($callgrind[$loop]) ? $callgrind[$loop]['instructions'] - $base : null;
-    echo "\n### Instructions per echoDouble round trip (callgrind, empty loop subtracted)\n\n";
+    echo "\n### Instructions per round trip (callgrind, empty loop subtracted)\n\n";
     echo "| | Instructions | Ratio |\n|---|---:|---:|\n";
-    printf("| Extension, `callmethod('echoDouble', \$x)` | %s | |\n", number_format($ir('ours')));
-    printf("| Floor, `max(\$a, \$b)` | %s | extension ÷ floor %s |\n", number_format($ir('floor')),
+    printf("| Extension, `callmethod('echoDouble', \$x)` | %s | extension ÷ floor %s |\n", number_format($ir('ours')),
            times(ratio($ir('ours'), $ir('floor'))));
+    if ($ir('ours-string') !== null) {
+        printf("| Extension, `callmethod('echoString', \$s)`, 100 bytes | %s | extension ÷ floor %s |\n",
+               number_format($ir('ours-string')), times(ratio($ir('ours-string'), $ir('floor'))));
+    }
+    printf("| Floor, `max(\$a, \$b)` | %s | |\n", number_format($ir('floor')));
     if ($ir('ffi') !== null) {
-        printf("| FFI peer | %s | FFI ÷ extension %s |\n", number_format($ir('ffi')),
+        printf("| FFI peer, echoDouble | %s | FFI ÷ extension %s |\n", number_format($ir('ffi')),
                times(ratio($ir('ffi'), $ir('ours'))));
     }
 
-    echo "\nWhere the extension's round trip spends them (own instructions per call, callees not included):\n\n";
-    echo "| Function | Instructions |\n|---|---:|\n";
-    foreach (array_slice($callgrind['ours']['functions'], 0, 14, true) as $fn => $n) {
-        printf("| `%s` | %s |\n", preg_replace('/\(.*$/', '', str_replace('(anonymous namespace)::', '', $fn)), number_format($n, 0));
+    foreach (['ours' => 'echoDouble', 'ours-string' => 'echoString'] as $loop => $what) {
+        if (!isset($callgrind[$loop])) {
+            continue;
+        }
+        echo "\nWhere the extension's $what round trip spends them (own instructions per call, callees not included):\n\n";
+        echo "| Function | Instructions |\n|---|---:|\n";
+        foreach (array_slice($callgrind[$loop]['functions'], 0, 14, true) as $fn => $n) {
+            printf("| `%s` | %s |\n", preg_replace('/\(.*$/', '', str_replace('(anonymous namespace)::', '', $fn)), number_format($n, 0));
+        }
     }
 
     // Every allocation a round trip makes must be one the calling contract
@@ -157,7 +192,7 @@ if ($callgrind) {
     $allocations = array_sum($callgrind['ours']['allocations']);
     $nameCopies = 0;
     foreach ($callgrind['ours']['allocations'] as $edge => $n) {
-        if (str_starts_with($edge, '_estrdup ->')) {
+        if (preg_match('/^(_estrdup|toString|copyString|readString)\b.* -> /', $edge)) {
             $nameCopies += $n;
         }
     }
@@ -165,7 +200,7 @@ if ($callgrind) {
     foreach ($callgrind['ours']['allocations'] as $edge => $n) {
         $edges[] = sprintf('%s %.2f', $edge, $n);
     }
-    printf("\nHeap allocations per round trip: %.2f (%s); toString's copy of the operation name accounts for %.2f.\n",
+    printf("\nHeap allocations per echoDouble round trip: %.2f (%s); toString's copy of the operation name accounts for %.2f.\n",
            $allocations, $edges ? implode(', ', $edges) : 'none', $nameCopies);
     $goals[] = ['no heap allocation in the dispatcher', round($allocations - $nameCopies, 2) == 0,
                 sprintf('%.2f allocations per call beyond the name copy', $allocations - $nameCopies)];

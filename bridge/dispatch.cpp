@@ -23,14 +23,10 @@ ZEND_FUNCTION(callmethod)
         return;
     }
 
-    gv_arg args[GVANE_MAX_ARGS];
-    if (!GV_FETCH_ARGS(argc, args)) {
+    void *handles[GVANE_MAX_ARGS];
+    if (!GV_FETCH_HANDLES(argc, handles)) {
         GV_WRONG_PARAM_COUNT();
         return;
-    }
-    void *handles[GVANE_MAX_ARGS];
-    for (int i = 0; i < argc; i++) {
-        handles[i] = gvHandle(args, i);
     }
 
     /* Only the first byte is cleared: emptying all of it on every call

@@ -64,14 +64,12 @@ static inline void *gvAllocArray(size_t n, size_t size)
     return safe_emalloc(n, size, 0);
 }
 
-static inline void *gvAllocZeroed(size_t n, size_t size)
+/* A string's buffer of n bytes. Most strings an engine is given (the
+ * operation's name, labels) are short: for those the host's size class is
+ * chosen when the module is compiled, not looked up on every call. */
+static inline char *gvAllocString(size_t n)
 {
-    return ecalloc(n, size);
-}
-
-static inline char *gvCopyString(const char *text)
-{
-    return estrdup(text);
+    return static_cast<char *>(n <= 32 ? emalloc(32) : emalloc(n));
 }
 
 static inline void gvFree(void *buffer)

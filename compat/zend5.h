@@ -38,18 +38,21 @@ typedef unsigned long zend_ulong;
 
 /* ---- A call's arguments ---------------------------------------------- */
 
-/* What the dispatcher keeps per argument: a pointer to the host's own
- * argument slot, which is also the value handle the engine receives. */
-typedef zval **gv_arg;
-
-/* Macros: in a thread-safe host both calls take the handler's context. */
-#define GV_FETCH_ARGS(argc, args) \
-    (zend_get_parameters_array_ex((argc), (args)) == SUCCESS)
+/* The value handles of a call's arguments: pointers to the host's own
+ * argument slots, where a reading routine may convert the call's copy. */
+#define GV_FETCH_HANDLES(argc, handles) gvSlotHandles((argc), (handles) TSRMLS_CC)
 #define GV_WRONG_PARAM_COUNT() zend_wrong_param_count(TSRMLS_C)
 
-static inline void *gvHandle(gv_arg *args, int i)
+static inline bool gvSlotHandles(int argc, void **handles TSRMLS_DC)
 {
-    return args[i];
+    zval **slots[GVANE_MAX_ARGS];
+    if (zend_get_parameters_array_ex(argc, slots) != SUCCESS) {
+        return false;
+    }
+    for (int i = 0; i < argc; i++) {
+        handles[i] = slots[i];
+    }
+    return true;
 }
 
 /* The argument behind a value handle, as the kind a routine needs: when it
@@ -107,18 +110,20 @@ static inline bool gvGetFlag(zval *value)
     return zend_is_true(value) != 0;
 }
 
-/* The string form of a value: a string is borrowed, anything else is
- * converted on a private copy kept in *tmp. */
+/* The string form of a value and its length: a string is borrowed,
+ * anything else is converted on a private copy kept in *tmp. */
 typedef zval gv_string_tmp;
 
-static inline const char *gvStringOf(zval *value, gv_string_tmp *tmp)
+static inline const char *gvStringOf(zval *value, size_t *length, gv_string_tmp *tmp)
 {
     if (Z_TYPE_P(value) == IS_STRING) {
         ZVAL_NULL(tmp);
+        *length = static_cast<size_t>(Z_STRLEN_P(value));
         return Z_STRVAL_P(value);
     }
     gvCopyValue(tmp, value);
     convert_to_string(tmp);
+    *length = static_cast<size_t>(Z_STRLEN_P(tmp));
     return Z_STRVAL_P(tmp);
 }
 

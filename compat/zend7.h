@@ -38,18 +38,21 @@ static inline const zend_module_entry *gvFirstRegisteredModule(void)
 
 /* ---- A call's arguments ---------------------------------------------- */
 
-/* What the dispatcher keeps per argument: a plain copy of the argument's
- * value cell that shares its string, array or object without a reference. */
-typedef zval gv_arg;
-
-/* Macros, because PHP 5's thread-safe hosts need the handler's context. */
-#define GV_FETCH_ARGS(argc, args) (zend_get_parameters_array_ex((argc), (args)) == SUCCESS)
+/* The value handles of a call's arguments: the arguments themselves, where
+ * the host put them in the call's frame (one after the other). The engine's
+ * routines only read through them, so no copy is needed; the frame outlives
+ * the engine's call. Never fails on these hosts. A macro, because PHP 5's
+ * counterpart needs the handler's context. */
+#define GV_FETCH_HANDLES(argc, handles) gvFrameHandles(execute_data, (argc), (handles))
 #define GV_WRONG_PARAM_COUNT() zend_wrong_param_count()
 
-/* The value handle the engine receives for argument i: the call's copy. */
-static inline void *gvHandle(gv_arg *args, int i)
+static inline bool gvFrameHandles(zend_execute_data *call, int argc, void **handles)
 {
-    return &args[i];
+    zval *arg = ZEND_CALL_ARG(call, 1);
+    for (int i = 0; i < argc; i++) {
+        handles[i] = arg + i;
+    }
+    return true;
 }
 
 /* The value behind a value handle. These hosts read every kind through
@@ -76,14 +79,17 @@ static inline bool gvGetFlag(zval *value)
     return zval_get_long(value) != 0;
 }
 
-/* The string form of a value. A string is borrowed as it is; anything else
- * is converted into a private string that *tmp keeps for gvReleaseString. */
+/* The string form of a value and its length in bytes. A string is
+ * borrowed as it is; anything else is converted into a private string that
+ * *tmp keeps for gvReleaseString. */
 #if PHP_VERSION_ID >= 70200
 typedef zend_string *gv_string_tmp;
 
-static inline const char *gvStringOf(zval *value, gv_string_tmp *tmp)
+static inline const char *gvStringOf(zval *value, size_t *length, gv_string_tmp *tmp)
 {
-    return ZSTR_VAL(zval_get_tmp_string(value, tmp));
+    zend_string *text = zval_get_tmp_string(value, tmp);
+    *length = ZSTR_LEN(text);
+    return ZSTR_VAL(text);
 }
 
 static inline void gvReleaseString(gv_string_tmp tmp)
@@ -94,9 +100,10 @@ static inline void gvReleaseString(gv_string_tmp tmp)
 /* Before 7.2 there is no borrowing getter: a string gains a reference. */
 typedef zend_string *gv_string_tmp;
 
-static inline const char *gvStringOf(zval *value, gv_string_tmp *tmp)
+static inline const char *gvStringOf(zval *value, size_t *length, gv_string_tmp *tmp)
 {
     *tmp = zval_get_string(value);
+    *length = ZSTR_LEN(*tmp);
     return ZSTR_VAL(*tmp);
 }
 

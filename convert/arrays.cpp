@@ -8,13 +8,42 @@
  * whatever their keys.
  */
 #include "convert/convert.h"
+#include "platform/platform.h"
+
+#include <stdint.h>
+
+size_t largePageSize;
+
+/*
+ * The buffer of a list handed to the engine, n items of size bytes.
+ *
+ * The host's allocator maps every block of 2 MB or more afresh and unmaps
+ * it when it is freed, so each 4 KiB page of a large list faults on its
+ * first write; on a virtual machine a fault can cost more than converting
+ * the 512 doubles that fill the page. Such blocks are rounded up to whole
+ * large pages and advised to be backed by them: a few faults per list
+ * instead of one per 4 KiB. The rounding counts against memory_limit like
+ * the rest of the block, and where the system has no large pages nothing
+ * is rounded.
+ */
+static void *listBuffer(size_t n, size_t size)
+{
+    size_t page = largePageSize;
+    if (page == 0 || n < page / size || n > (SIZE_MAX - page) / size) {
+        return gvAllocArray(n, size);
+    }
+    size_t bytes = (n * size + page - 1) & ~(page - 1);
+    void *buffer = gvAllocArray(1, bytes);
+    gvAdviseLargePages(buffer, bytes);
+    return buffer;
+}
 
 int32_t GVANE_CALL toDoubleArray(void *value, double **out, int32_t *count)
 {
     zval tmp;
     HashTable *array = gvArrayOf(gvArgumentAs(value, GV_AS_ARRAY), &tmp);
     uint32_t n = gvArrayCount(array);
-    double *values = static_cast<double *>(gvAllocArray(n, sizeof *values));
+    double *values = static_cast<double *>(listBuffer(n, sizeof *values));
     for (uint32_t i = 0; i < n; i++) {
         zval *element = gvArrayElement(array, i);
         values[i] = element ? readDouble(element) : 0.0;
@@ -30,7 +59,7 @@ int32_t GVANE_CALL toIntArray(void *value, int32_t **out, int32_t *count)
     zval tmp;
     HashTable *array = gvArrayOf(gvArgumentAs(value, GV_AS_ARRAY), &tmp);
     uint32_t n = gvArrayCount(array);
-    int32_t *values = static_cast<int32_t *>(gvAllocArray(n, sizeof *values));
+    int32_t *values = static_cast<int32_t *>(listBuffer(n, sizeof *values));
     for (uint32_t i = 0; i < n; i++) {
         zval *element = gvArrayElement(array, i);
         values[i] = element ? readInt(element) : 0;
@@ -41,8 +70,16 @@ int32_t GVANE_CALL toIntArray(void *value, int32_t **out, int32_t *count)
     return 1;
 }
 
-/* n strings and a NULL after them (the list is allocated zero-filled), so
- * that it can be released without its count.
+/* A missing element: the engine gets a buffer of its own all the same. */
+static char *emptyString(void)
+{
+    char *copy = gvAllocString(1);
+    copy[0] = '\0';
+    return copy;
+}
+
+/* n strings and a NULL after them, so that the list can be released
+ * without its count.
  *
  * Each string is an allocation of its own, so a long list can pass
  * memory_limit partway. A host that raises that error only once the call
@@ -54,15 +91,16 @@ int32_t GVANE_CALL toStringArray(void *value, char ***out, int32_t *count)
     zval tmp;
     HashTable *array = gvArrayOf(gvArgumentAs(value, GV_AS_ARRAY), &tmp);
     uint32_t n = gvArrayCount(array);
-    char **list = static_cast<char **>(gvAllocZeroed(static_cast<size_t>(n) + 1, sizeof *list));
+    char **list = static_cast<char **>(listBuffer(static_cast<size_t>(n) + 1, sizeof *list));
     for (uint32_t i = 0; i < n; i++) {
         if (gvMemoryLimitPassed()) {
             n = i;
             break;
         }
         zval *element = gvArrayElement(array, i);
-        list[i] = element ? readString(element) : gvCopyString("");
+        list[i] = element ? readString(element) : emptyString();
     }
+    list[n] = NULL;
     gvReleaseArray(&tmp);
     *out = list;
     *count = static_cast<int32_t>(n);

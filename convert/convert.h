@@ -8,6 +8,10 @@
 /* All seventeen routines, in slot order. Read-only after load. */
 extern CallbackTable callbackTable;
 
+/* The system's large page size, for list buffers (see arrays.cpp); 0 when
+ * there are none. Written once at start-up. */
+extern size_t largePageSize;
+
 /* One value as the engine reads it (the element rules of the array
  * routines are exactly these). */
 double readDouble(zval *value);

@@ -76,14 +76,24 @@ int32_t readInt(zval *value)
     return toInt32(roundHalfUp(x));
 }
 
-/* A copy for the engine, cut at the first NUL byte as C strings are. */
-char *readString(zval *value)
+/* A copy for the engine, which reads it as a C string: up to the first
+ * NUL byte. The whole string is copied, with the length the host keeps,
+ * rather than measured again for its first NUL. */
+static zend_always_inline char *copyString(zval *value)
 {
+    size_t length;
     gv_string_tmp tmp;
-    const char *text = gvStringOf(value, &tmp);
-    char *copy = gvCopyString(text);
+    const char *text = gvStringOf(value, &length, &tmp);
+    char *copy = gvAllocString(length + 1);
+    memcpy(copy, text, length);
+    copy[length] = '\0';
     gvReleaseString(tmp);
     return copy;
+}
+
+char *readString(zval *value)
+{
+    return copyString(value);
 }
 
 int32_t GVANE_CALL toDouble(void *value, double *out)
@@ -106,7 +116,7 @@ int32_t GVANE_CALL toBool(void *value, int32_t *out)
 
 int32_t GVANE_CALL toString(void *value, char **out)
 {
-    *out = readString(gvArgumentAs(value, GV_AS_STRING));
+    *out = copyString(gvArgumentAs(value, GV_AS_STRING));
     return 1;
 }
 

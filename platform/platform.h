@@ -1,5 +1,6 @@
 /*
- * The operating system's loader and path services, behind a few functions.
+ * The operating system's loader, path and memory services, behind a few
+ * functions.
  * posix.cpp and windows.cpp define the same names; the build picks one.
  */
 #ifndef GVANE_PLATFORM_H
@@ -50,5 +51,15 @@ int gvLastError(void);
  * failing call, like gvLastError. */
 #define GV_REASON_SIZE 1024
 const char *gvLastReason(void);
+
+/* The size of the large pages the system backs a block of memory with when
+ * asked to (2 MiB on x86-64 Linux), or 0 when it will not: the system has
+ * none, or its administrator switched them off. Read it once, at start-up. */
+size_t gvLargePageSize(void);
+
+/* Ask for the pages of [start, start + size) to be backed by large pages
+ * from their first write on. Advice only: nothing in the block changes,
+ * and a system that cannot follow it goes on with ordinary pages. */
+void gvAdviseLargePages(void *start, size_t size);
 
 #endif /* GVANE_PLATFORM_H */

@@ -1,5 +1,6 @@
 /*
- * Loader and path services on POSIX systems (dlopen and the ELF loader).
+ * Loader, path and memory services on POSIX systems (dlopen, the ELF
+ * loader, Linux's transparent huge pages).
  *
  * The module's contract with the engine loader was written against the
  * Windows services; this side keeps the same algorithm and reports the same
@@ -11,7 +12,10 @@
 #include <elf.h>
 #include <link.h>
 #include <stdio.h>
+#include <stdint.h>
+#include <stdlib.h>
 #include <string.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 /* The host reads the module record right after dlopen returns, and there is
@@ -146,4 +150,54 @@ int gvLastError(void)
 const char *gvLastReason(void)
 {
     return lastReason;
+}
+
+/* Linux backs a block with huge pages when the administrator's setting in
+ * the file below is "always", or "madvise" and the block was advised; the
+ * bracketed word is the one in force. Where it is "never" the advice does
+ * nothing, and rounding blocks up to whole huge pages would only cost
+ * memory. */
+size_t gvLargePageSize(void)
+{
+#ifdef MADV_HUGEPAGE
+    char setting[128] = "";
+    char size[32] = "";
+    FILE *file = fopen("/sys/kernel/mm/transparent_hugepage/enabled", "r");
+    if (!file) {
+        return 0;
+    }
+    bool read = fgets(setting, sizeof setting, file) != NULL;
+    fclose(file);
+    if (!read || strstr(setting, "[never]")) {
+        return 0;
+    }
+    file = fopen("/sys/kernel/mm/transparent_hugepage/hpage_pmd_size", "r");
+    if (!file) {
+        return 0;
+    }
+    read = fgets(size, sizeof size, file) != NULL;
+    fclose(file);
+    unsigned long bytes = read ? strtoul(size, NULL, 10) : 0;
+    /* A power of two, as the rounding that relies on it needs. */
+    return bytes != 0 && (bytes & (bytes - 1)) == 0 ? static_cast<size_t>(bytes) : 0;
+#else
+    return 0;
+#endif
+}
+
+void gvAdviseLargePages(void *start, size_t size)
+{
+#ifdef MADV_HUGEPAGE
+    /* madvise takes whole pages; the host's allocator hands out large
+     * blocks page-aligned already, any other allocator may not. */
+    uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    uintptr_t first = (reinterpret_cast<uintptr_t>(start) + page - 1) & ~(page - 1);
+    uintptr_t end = (reinterpret_cast<uintptr_t>(start) + size) & ~(page - 1);
+    if (first < end) {
+        madvise(reinterpret_cast<void *>(first), end - first, MADV_HUGEPAGE);
+    }
+#else
+    (void)start;
+    (void)size;
+#endif
 }

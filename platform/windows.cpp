@@ -1,5 +1,6 @@
 /*
- * Loader and path services on Windows (DllMain and the DLL services).
+ * Loader, path and memory services on Windows (DllMain and the DLL
+ * services).
  */
 #include "platform/platform.h"
 
@@ -106,4 +107,18 @@ int gvLastError(void)
 const char *gvLastReason(void)
 {
     return lastReason;
+}
+
+/* Windows gives large pages only to processes holding the "lock pages in
+ * memory" privilege, and only to memory allocated as such, never to a
+ * block the host's allocator already has: none are asked for. */
+size_t gvLargePageSize(void)
+{
+    return 0;
+}
+
+void gvAdviseLargePages(void *start, size_t size)
+{
+    (void)start;
+    (void)size;
 }
