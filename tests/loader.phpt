@@ -53,7 +53,7 @@ foreach ($cases as $label => $case) {
     // the reasons come in one warning, and only when nothing could be
     // loaded (counted as displayed: PHP 7 also logs start-up errors to
     // stderr, as "PHP Warning:  ...")
-    echo "reason warnings: ", preg_match_all('/^Warning: Unable to load "/m', $output, $m), "\n";
+    echo "reason warnings: ", substr_count($output, "\nWarning: Unable to load \""), "\n";
     gv_remove_dir($root);
 }
 
