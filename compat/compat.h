@@ -53,8 +53,21 @@ static_assert(GV_WINDOWS_THIS_BUILD->zendApi == ZEND_MODULE_API_NO,
 # define GV_BUILD_ID ZEND_MODULE_BUILD_ID
 #endif
 
+/*
+ * The record's build identifier field: PHP 5.3 declares it char *, later
+ * hosts const char *. Hosts only ever read it, so the module's constant
+ * string (and the host's own, when adopted) goes in as the field's type.
+ */
+typedef decltype(zend_module_entry::build_id) gv_build_id;
+
+static inline void gvSetBuildId(zend_module_entry *entry, const char *id)
+{
+    entry->build_id = const_cast<gv_build_id>(id);
+}
+
 /* The tail of the module record: no globals, and the build identifier. */
-#define GV_MODULE_PROPERTIES NO_MODULE_GLOBALS, NULL, 0, 0, NULL, 0, GV_BUILD_ID
+#define GV_MODULE_PROPERTIES \
+    NO_MODULE_GLOBALS, NULL, 0, 0, NULL, 0, const_cast<gv_build_id>(GV_BUILD_ID)
 
 /* ---- The host's per-request allocator -------------------------------- */
 

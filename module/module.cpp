@@ -60,7 +60,7 @@ static void adoptHostBuildId(void)
     if (!ZEND_DEBUG && strncmp(host + ownLength, ",debug", 6) == 0) {
         return;
     }
-    graphvane_module_entry.build_id = host;
+    gvSetBuildId(&graphvane_module_entry, host);
 }
 
 void onModuleAttach(void)

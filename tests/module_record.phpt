@@ -19,8 +19,10 @@ if (PHP_VERSION_ID >= 80000) {
         $function->isVariadic(), $function->returnsReference());
     $expected = array(1, 'args', true, false, false, true, false);
 } else {
-    // earlier modules describe no parameters at all
-    $shape = array(count($parameters), $function->isVariadic(), $function->returnsReference());
+    // earlier modules describe no parameters at all (Reflection knows
+    // variadic functions from PHP 5.6 on)
+    $variadic = method_exists($function, 'isVariadic') ? $function->isVariadic() : false;
+    $shape = array(count($parameters), $variadic, $function->returnsReference());
     $expected = array(0, false, false);
 }
 echo $shape === $expected ? "described as expected\n" : var_export($shape, true) . "\n";

@@ -26,6 +26,11 @@ class GvmThrows
 /* The four marker windows, bounds exclusive, first match wins. */
 function gvm_snap($x)
 {
+    // PHP 5.3 orders NaN below everything on either side of a comparison
+    // (its NAN > 1.69e308 is true), and no window holds a NaN
+    if (is_nan($x)) {
+        return $x;
+    }
     if ($x > 1.69e308 && $x < 1.71e308) {
         return 1.7e308;
     }
