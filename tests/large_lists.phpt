@@ -42,6 +42,9 @@ $cases = array(
     array('integers', 'echoIntArray', $ints, array_map('floatval', expected($ints, 0))),
     array('strings', 'echoStringArray', $strings, implode("\0", expected($strings, '')) . "\0"),
 );
+// PHP 5 adds a global to its symbol table when it is first assigned: all
+// of them exist before the first measurement.
+$name = $operation = $list = $wanted = $before = $result = $same = $grown = null;
 foreach ($cases as $case) {
     list($name, $operation, $list, $wanted) = $case;
     $before = memory_get_usage();
