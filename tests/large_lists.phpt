@@ -44,14 +44,24 @@ $cases = array(
 );
 // PHP 5 adds a global to its symbol table when it is first assigned: all
 // of them exist before the first measurement.
-$name = $operation = $list = $wanted = $before = $result = $same = $grown = null;
+$name = $operation = $list = $wanted = $before = $result = $same = $grown = $i = null;
+// What a call leaves behind is measured across the last of several calls
+// of the same kind: the first ones may leave the host's own bookkeeping
+// (PHP 5's allocator settles only after a few large blocks). PHP 5 also
+// grows its symbol table on a global's first assignment, so every global
+// exists before the first measurement.
+$name = $operation = $list = $wanted = $before = $result = $same = $grown = $i = null;
 foreach ($cases as $case) {
     list($name, $operation, $list, $wanted) = $case;
-    $before = memory_get_usage();
     $result = callmethod($operation, $list);
     $same = $result === $wanted;
-    unset($result);
-    $grown = memory_get_usage() - $before;
+    $result = null;
+    for ($i = 0; $i < 3; $i++) {
+        $before = memory_get_usage();
+        $result = callmethod($operation, $list);
+        $result = null;
+        $grown = memory_get_usage() - $before;
+    }
     echo $name, ': ', count($list), ' elements, ', $same ? 'every one as sent' : 'DIFFERENT',
         ', ', $grown <= 0 ? 'nothing left behind' : "$grown bytes left behind", "\n";
 }
