@@ -10,6 +10,8 @@ require_once __DIR__ . '/harness.php';
 
 $dataDir = $argv[1];
 $calls = null;
+$bare = null;
+$readback = null;
 $arrays = [];
 $memory = null;
 $callgrind = [];
@@ -17,6 +19,8 @@ foreach (array_slice($argv, 2) as $file) {
     $r = json_decode(file_get_contents($file), true, 512, JSON_THROW_ON_ERROR);
     match ($r['group']) {
         'calls' => $calls = $r,
+        'bare' => $bare = $r,
+        'readback' => $readback = $r,
         'arrays' => $arrays[] = $r,
         'memory' => $memory = $r,
         'callgrind' => $callgrind[$r['loop']] = $r,
@@ -100,6 +104,37 @@ if ($calls) {
     printf("\nThe empty loop itself: %s ns per iteration.\n", pair($calls['emptyLoop']));
 }
 
+if ($bare) {
+    echo "\n### Round trips with the bare engine, ns per call (min / median of {$bare['rounds']} interleaved rounds)\n\n";
+    echo "The bare engine (`bench/bare-engine.cpp`) reads the name, compares it with its two operations,\n"
+       . "reads the value, writes it back and releases what it was given: nothing the contract lets an\n"
+       . "engine leave out. Floor `max(\$a, \$b)` in the same rounds: " . pair($bare['floor']) . ".\n\n";
+    echo "| Round trip | Extension with the bare engine | ÷ floor | Extension with the stand-in | ÷ floor |\n";
+    echo "|---|---:|---:|---:|---:|\n";
+    $standIn = [];
+    foreach ($calls['rows'] ?? [] as $row) {
+        $standIn[$row['operation']] = $row;
+    }
+    foreach ($bare['rows'] as $row) {
+        $other = $standIn[$row['operation']] ?? null;
+        printf("| %s | %s | %s | %s | %s |\n", $row['operation'], pair($row['bare']),
+               times(ratio($row['bare']['median'], $bare['floor']['median'])),
+               $other ? pair($other['ours']) : '—',
+               $other ? times(ratio($other['ours']['median'], $other['floor']['median'])) : '—');
+    }
+}
+
+if ($readback) {
+    echo "\n### Reading a string the moment it is copied, ns (`bench/readback.c`, the fastest of 7 runs)\n\n";
+    echo "| String | Copy alone | Copy, then read the copy | Copy, then read a string written long before | Cost of reading the fresh copy |\n";
+    echo "|---|---:|---:|---:|---:|\n";
+    foreach (['name' => 'strcmp', 'text' => 'strlen'] as $key => $how) {
+        $r = $readback[$key];
+        printf("| %d bytes, read by `%s` | %.1f | %.1f | %.1f | %.1f |\n", $r['bytes'], $how, $r['copy'],
+               $r['copyThenReadCopy'], $r['copyThenReadOther'], $r['copyThenReadCopy'] - $r['copyThenReadOther']);
+    }
+}
+
 usort($arrays, fn ($a, $b) => $a['size'] <=> $b['size']);
 if ($arrays) {
     echo "\n### Lists, ns per element (min / median)\n\n";
@@ -169,13 +204,17 @@ if ($callgrind) {
         printf("| Extension, `callmethod('echoString', \$s)`, 100 bytes | %s | extension ÷ floor %s |\n",
                number_format($ir('ours-string')), times(ratio($ir('ours-string'), $ir('floor'))));
     }
+    if ($ir('bare-string') !== null) {
+        printf("| The same with the bare engine | %s | extension ÷ floor %s |\n",
+               number_format($ir('bare-string')), times(ratio($ir('bare-string'), $ir('floor'))));
+    }
     printf("| Floor, `max(\$a, \$b)` | %s | |\n", number_format($ir('floor')));
     if ($ir('ffi') !== null) {
         printf("| FFI peer, echoDouble | %s | FFI ÷ extension %s |\n", number_format($ir('ffi')),
                times(ratio($ir('ffi'), $ir('ours'))));
     }
 
-    foreach (['ours' => 'echoDouble', 'ours-string' => 'echoString'] as $loop => $what) {
+    foreach (['ours' => 'echoDouble', 'ours-string' => 'echoString', 'bare-string' => 'echoString (bare engine)'] as $loop => $what) {
         if (!isset($callgrind[$loop])) {
             continue;
         }
