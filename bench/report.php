@@ -133,6 +133,10 @@ if ($readback) {
         printf("| %d bytes, read by `%s` | %.1f | %.1f | %.1f | %.1f |\n", $r['bytes'], $how, $r['copy'],
                $r['copyThenReadCopy'], $r['copyThenReadOther'], $r['copyThenReadCopy'] - $r['copyThenReadOther']);
     }
+    if (isset($readback['nameWrittenWhole'])) {
+        printf("\nThe same 10-byte name written by one 32-byte store instead of the C library's copy, then read by `strcmp`: %.1f ns.\n",
+               $readback['nameWrittenWhole']);
+    }
 }
 
 usort($arrays, fn ($a, $b) => $a['size'] <=> $b['size']);
