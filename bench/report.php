@@ -10,7 +10,7 @@ require_once __DIR__ . '/harness.php';
 
 $dataDir = $argv[1];
 $calls = null;
-$bare = null;
+$engines = [];
 $readback = null;
 $arrays = [];
 $memory = null;
@@ -19,7 +19,7 @@ foreach (array_slice($argv, 2) as $file) {
     $r = json_decode(file_get_contents($file), true, 512, JSON_THROW_ON_ERROR);
     match ($r['group']) {
         'calls' => $calls = $r,
-        'bare' => $bare = $r,
+        'engines' => $engines[$r['label']][] = $r,
         'readback' => $readback = $r,
         'arrays' => $arrays[] = $r,
         'memory' => $memory = $r,
@@ -104,23 +104,30 @@ if ($calls) {
     printf("\nThe empty loop itself: %s ns per iteration.\n", pair($calls['emptyLoop']));
 }
 
-if ($bare) {
-    echo "\n### Round trips with the bare engine, ns per call (min / median of {$bare['rounds']} interleaved rounds)\n\n";
+if ($engines) {
+    // The stand-in first, whatever order the files came in.
+    uksort($engines, fn ($a, $b) => ($b === 'stand-in') <=> ($a === 'stand-in') ?: strcmp($a, $b));
+    $processes = count(reset($engines));
+    printf("\n### The stand-in and the bare engine, each process's ratio to `max(\$a, \$b)` (%d process%s each)\n\n",
+           $processes, $processes === 1 ? '' : 'es');
     echo "The bare engine (`bench/bare-engine.cpp`) reads the name, compares it with its two operations,\n"
        . "reads the value, writes it back and releases what it was given: nothing the contract lets an\n"
-       . "engine leave out. Floor `max(\$a, \$b)` in the same rounds: " . pair($bare['floor']) . ".\n\n";
-    echo "| Round trip | Extension with the bare engine | ÷ floor | Extension with the stand-in | ÷ floor |\n";
-    echo "|---|---:|---:|---:|---:|\n";
-    $standIn = [];
-    foreach ($calls['rows'] ?? [] as $row) {
-        $standIn[$row['operation']] = $row;
-    }
-    foreach ($bare['rows'] as $row) {
-        $other = $standIn[$row['operation']] ?? null;
-        printf("| %s | %s | %s | %s | %s |\n", $row['operation'], pair($row['bare']),
-               times(ratio($row['bare']['median'], $bare['floor']['median'])),
-               $other ? pair($other['ours']) : '—',
-               $other ? times(ratio($other['ours']['median'], $other['floor']['median'])) : '—');
+       . "engine leave out. Each process times the round trips and the floor in the same interleaved rounds;\n"
+       . "the processes run alternately, one with each engine.\n\n";
+    echo "| Round trip | Engine | Extension ÷ floor, median | Lowest | Highest | Extension, ns (median of the processes' medians) |\n";
+    echo "|---|---|---:|---:|---:|---:|\n";
+    $middle = function (array $v): float {
+        sort($v);
+        $n = count($v);
+        return $n % 2 ? $v[intdiv($n, 2)] : ($v[$n / 2 - 1] + $v[$n / 2]) / 2;
+    };
+    foreach (array_keys(reset($engines)[0]['rows']) as $operation) {
+        foreach ($engines as $label => $runs) {
+            $ratios = array_map(fn ($r) => $r['rows'][$operation]['overFloor'], $runs);
+            $times = array_map(fn ($r) => $r['rows'][$operation]['call']['median'], $runs);
+            printf("| %s | %s | %s | %s | %s | %s |\n", $operation, $label, times($middle($ratios)),
+                   times(min($ratios)), times(max($ratios)), ns($middle($times)));
+        }
     }
 }
 
