@@ -3,9 +3,9 @@
  * echoDouble and echoString beside max($a, $b) in the same rounds, with
  * whichever engine sits beside the module: tools/bench runs this in several
  * processes with the stand-in and with the bare engine (bench/bare-engine.cpp),
- * alternately. One process can be slower or faster than the next as a whole
- * (where the allocator's blocks and the stack fall differs between them),
- * so the figures compared are each process's ratios, over several processes.
+ * alternately. One process can run faster or slower than the next as a
+ * whole, its floor with it, so the figures compared are each process's
+ * ratios to its own floor, over several processes.
  */
 require __DIR__ . '/harness.php';
 
