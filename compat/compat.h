@@ -14,6 +14,7 @@
 
 extern "C" {
 #include "php.h"
+#include "php_globals.h"
 #include "ext/standard/info.h"
 }
 

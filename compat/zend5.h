@@ -210,4 +210,18 @@ static inline void gvAppendDouble(zval *array, double value)
     add_next_index_double(array, value);
 }
 
+/* PHP 5 keeps every element in a bucket of its own, allocated as it is
+ * added: there is no storage to make at once, and lists grow as they fill. */
+static inline bool gvSetSizedList(zval *, uint32_t, void **, size_t *)
+{
+    return false;
+}
+
+static inline void gvFillDoubles(zval *result, const double *values, uint32_t n)
+{
+    for (uint32_t i = 0; i < n; i++) {
+        gvAppendDouble(result, values[i]);
+    }
+}
+
 #endif /* GVANE_COMPAT_ZEND5_H */

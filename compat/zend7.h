@@ -222,4 +222,57 @@ static inline void gvAppendDouble(zval *array, double value)
     add_next_index_double(array, value);
 }
 
+/* The bytes of the storage of a list with room for n elements: PHP 8.2
+ * keeps a packed array's elements as bare zvals, earlier hosts in buckets
+ * that also hold a key. */
+#ifdef HT_PACKED_SIZE_EX
+# define GV_LIST_BYTES(room) HT_PACKED_SIZE_EX(room, HT_MIN_MASK)
+#else
+# define GV_LIST_BYTES(room) HT_SIZE_EX(room, HT_MIN_MASK)
+#endif
+
+/*
+ * The result becomes a list of n elements' room, created at that size with
+ * its storage allocated at once, as long as that storage fits under
+ * memory_limit; *storage and *bytes then tell where it is. Otherwise, or
+ * for no elements, the result is left as it was and false comes back.
+ *
+ * The room is the host's own rounding of n, a power of two: the allocation
+ * is known before it is made, so the check against the limit is exact.
+ */
+static inline bool gvSetSizedList(zval *result, uint32_t n, void **storage, size_t *bytes)
+{
+    if (n == 0 || n > HT_MAX_SIZE) {
+        return false;
+    }
+    size_t room = HT_MIN_SIZE;
+    while (room < n) {
+        room <<= 1;
+    }
+    size_t needed = GV_LIST_BYTES(room);
+    zend_long limit = PG(memory_limit);
+    if (limit >= 0 && zend_memory_usage(1) + needed > static_cast<size_t>(limit)) {
+        return false;
+    }
+    array_init_size(result, n);
+    HashTable *list = Z_ARRVAL_P(result);
+    zend_hash_real_init(list, 1);
+    *storage = HT_GET_DATA_ADDR(list);
+    *bytes = needed;
+    return true;
+}
+
+/* Writes n doubles into a list made by gvSetSizedList, straight into its
+ * storage, as keys 0 to n-1. */
+static inline void gvFillDoubles(zval *result, const double *values, uint32_t n)
+{
+    ZEND_HASH_FILL_PACKED(Z_ARRVAL_P(result)) {
+        for (uint32_t i = 0; i < n; i++) {
+            zval element;
+            ZVAL_DOUBLE(&element, values[i]);
+            ZEND_HASH_FILL_ADD(&element);
+        }
+    } ZEND_HASH_FILL_END();
+}
+
 #endif /* GVANE_COMPAT_ZEND7_H */

@@ -128,13 +128,37 @@ void GVANE_CALL freeIntArray(int32_t *values)
     gvFree(values);
 }
 
-/* The array grows as it fills; like the string list, it stops growing
- * once memory_limit has been passed. */
+/*
+ * The engine says how many elements there are before the first one is
+ * written, so the list is made at its final size and filled in place: one
+ * allocation, no growth, no copies, and for a list of 2 MB or more one
+ * advised to be backed by large pages, as the lists read for the engine are.
+ *
+ * Where that one allocation alone would pass memory_limit, the list grows as
+ * it fills instead, and stops growing once the limit has been passed: a
+ * host that raises its error only once the call returns then sees the limit
+ * passed by a little, where a single allocation could take it past its hard
+ * limit from inside this routine, before the engine has released its own
+ * buffers. Either way the call ends in the host's own memory error.
+ */
 int32_t GVANE_CALL fromDoubleArray(const double *values, int32_t count, void *result)
 {
     zval *array = gvResult(result);
+    uint32_t n = values && count > 0 ? static_cast<uint32_t>(count) : 0;
+    void *storage;
+    size_t bytes;
+    if (gvSetSizedList(array, n, &storage, &bytes)) {
+        if (largePageSize != 0 && bytes >= largePageSize) {
+            /* The host has written the list's header into its first page
+             * already, which would leave the first large page ordinary. */
+            gvAdviseLargePages(storage, bytes);
+            gvGatherLargePage(storage, largePageSize);
+        }
+        gvFillDoubles(array, values, n);
+        return 1;
+    }
     gvSetNewArray(array);
-    for (int32_t i = 0; values && i < count && !gvMemoryLimitPassed(); i++) {
+    for (uint32_t i = 0; i < n && !gvMemoryLimitPassed(); i++) {
         gvAppendDouble(array, values[i]);
     }
     return 1;

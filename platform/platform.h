@@ -62,4 +62,11 @@ size_t gvLargePageSize(void);
  * and a system that cannot follow it goes on with ordinary pages. */
 void gvAdviseLargePages(void *start, size_t size);
 
+/* The advice above covers the pages written from then on. The large page
+ * that begins at start, of largePage bytes, whose first bytes have already
+ * been written (a host array's header, say), is made one large page at
+ * once where the system can do that; otherwise its pages stay ordinary.
+ * Nothing in it changes. */
+void gvGatherLargePage(void *start, size_t largePage);
+
 #endif /* GVANE_PLATFORM_H */

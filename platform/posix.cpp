@@ -201,3 +201,23 @@ void gvAdviseLargePages(void *start, size_t size)
     (void)size;
 #endif
 }
+
+/* A large page is made only where a first write finds none of its ordinary
+ * pages there yet; after one has been written, Linux 6.1 and later can
+ * still gather them into a large page on request, copying what is there.
+ * Older systems refuse the request, and the block keeps ordinary pages. */
+#if defined(__linux__) && !defined(MADV_COLLAPSE)
+# define MADV_COLLAPSE 25
+#endif
+
+void gvGatherLargePage(void *start, size_t largePage)
+{
+#ifdef MADV_COLLAPSE
+    if (largePage != 0 && (reinterpret_cast<uintptr_t>(start) & (largePage - 1)) == 0) {
+        madvise(start, largePage, MADV_COLLAPSE);
+    }
+#else
+    (void)start;
+    (void)largePage;
+#endif
+}

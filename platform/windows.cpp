@@ -122,3 +122,9 @@ void gvAdviseLargePages(void *start, size_t size)
     (void)start;
     (void)size;
 }
+
+void gvGatherLargePage(void *start, size_t largePage)
+{
+    (void)start;
+    (void)largePage;
+}
