@@ -2,7 +2,8 @@
 /*
  * Lists through the engine, the extension beside the FFI peer, in
  * nanoseconds per element: doubles, integers and strings read and reduced
- * by the engine to one number, and a list of doubles the engine writes.
+ * by the engine to one number, and a list of doubles the engine writes,
+ * beside PHP's own range() building the same list.
  */
 require __DIR__ . '/harness.php';
 
@@ -38,6 +39,9 @@ foreach ($rows as $name => [$operation, $arg]) {
     $variants["ours $name"] = fn ($n) => oursList($n, $operation, $arg);
     $variants["ffi $name"] = fn ($n) => ffiList($n, $engine, $operation, $arg);
 }
+// PHP's own range() builds the same list of floats the engine writes back:
+// what a list the host makes itself costs, at the same size.
+$variants['range'] = fn ($n) => rangeList($n, $size);
 // What writing fresh memory costs on this machine, to read the largest
 // lists by: PHP's allocator maps each block above 2 MB afresh and unmaps it
 // when it is freed, so every page of such a block is faulted in anew, while
@@ -58,6 +62,7 @@ foreach ($rows as $name => [$operation]) {
         'ffi' => summary($ns["ffi $name"], $size),
     ];
 }
+$out['range'] = summary($ns['range'], $size);
 foreach ($blocks as $name => $bytes) {
     $out['memory'][] = ['bytes' => $bytes, 'per8Bytes' => summary($ns[$name], $bytes / 8)];
 }

@@ -115,6 +115,15 @@ function ffiList(int $n, FfiEngine $engine, string $operation, mixed $arg): void
     }
 }
 
+/* PHP's own list of $size floats, 0.0 to $size - 1, $n times. */
+function rangeList(int $n, int $size): void
+{
+    for ($i = 0; $i < $n; $i++) {
+        $list = range(0.0, $size - 1.0);
+        unset($list);
+    }
+}
+
 /* ---- Fresh memory ------------------------------------------------------ */
 
 /* $n blocks of $bytes from PHP's allocator, each written once and freed. */

@@ -155,6 +155,8 @@ if ($arrays) {
     $largest = end($arrays)['size'];
     $slowerReads = [];
     $perSize = [];
+    $written = [];
+    $rangeOver = [];
     foreach ($arrays as $group) {
         $line = [$group['size']];
         foreach ($group['rows'] as $row) {
@@ -174,12 +176,34 @@ if ($arrays) {
                 $goals[] = ['1,000,000 doubles read and summed at most 5 ns per element',
                             $row['ours']['median'] <= 5, ns($row['ours']['median']) . ' ns'];
             }
+            if ($row['operation'] === 'doubleSequence') {
+                $written[$group['size']] = $row['ours']['median'];
+            }
         }
+        printf("| PHP's own `range()` | the same list of floats | %s | %s | | |\n",
+               number_format($group['size']), pair($group['range']));
+        $line[] = $group['range']['median'];
         $perSize[] = $line;
+        if (in_array($group['size'], [100000, 1000000], true)) {
+            $rangeOver[$group['size']] = ratio($group['range']['median'], $written[$group['size']]);
+        }
+    }
+    if (isset($written[1000000])) {
+        $goals[] = ['a list of 1,000,000 doubles written by the engine at most 10 ns per element',
+                    $written[1000000] <= 10, ns($written[1000000]) . ' ns'];
+    }
+    if ($rangeOver) {
+        $figures = [];
+        foreach ($rangeOver as $size => $over) {
+            $figures[] = shortCount($size) . ': range() ' . times($over) . ' the time';
+        }
+        $goals[] = ['lists of 100,000 and 1,000,000 doubles written faster than PHP builds them with range()',
+                    min($rangeOver) > 1 && count($rangeOver) === 2, implode(', ', $figures)];
     }
     $goals[] = ['every list read faster than the FFI peer, at every size', !$slowerReads,
                 $slowerReads ? 'not: ' . implode(', ', $slowerReads) : 'yes, at ' . count($arrays) . ' sizes'];
-    // Columns: size, then extension and FFI medians of each list row.
+    // Columns: size, then extension and FFI medians of each list row, then
+    // range()'s.
     file_put_contents("$dataDir/lists.dat", implode("\n", array_map(
         fn ($line) => implode(' ', array_map(fn ($v) => sprintf('%.4f', $v), $line)), $perSize)) . "\n");
 
