@@ -25,8 +25,10 @@
  * headers read as that compiler reads them: every allocation through
  * _emalloc.
  */
-#include <zend_portability.h>
-#undef HAVE_BUILTIN_CONSTANT_P
+#if __has_include(<zend_portability.h>) /* PHP 7 on; PHP 5 has none of them */
+# include <zend_portability.h>
+# undef HAVE_BUILTIN_CONSTANT_P
+#endif
 
 #include_next <php.h>
 
