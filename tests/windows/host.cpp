@@ -50,11 +50,15 @@ UNCALLED(error, "zend_error")
 UNCALLED(wrongParamCount, "zend_wrong_param_count")
 UNCALLED(ptrDtor, "zval_ptr_dtor")
 UNCALLED(lsCache, "tsrm_get_ls_cache")
+UNCALLED(memoryUsage, "zend_memory_usage")
+UNCALLED(hashRealInit, "zend_hash_real_init@@16")
 
 extern "C" {
 __declspec(dllexport) char executor_globals[4096];
 __declspec(dllexport) size_t executor_globals_offset;
 __declspec(dllexport) char module_registry[256];
+__declspec(dllexport) char core_globals[4096];
+__declspec(dllexport) size_t core_globals_offset;
 }
 
 /* The one registered module, and the value that holds it: a value's
