@@ -5,10 +5,35 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # apt-get, one at a time: the tools install what they need as they go, and
 # host builds run beside the tests, so two of them may want apt at once.
+# Our lock orders only our own tools. Any other apt-get, or
+# unattended-upgrades at a new server's first boot (for minutes), may hold
+# dpkg's own locks: apt-get waits up to 15 minutes for dpkg's lock rather
+# than fail at once, and an update, whose lock of the package lists apt
+# (2.6) does not wait for, is tried again for as long.
+apt_wait=900
 apt_locked() {
-    local sudo=
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
-    $sudo env DEBIAN_FRONTEND=noninteractive flock -w 1800 /run/lock/graphvane-apt.lock apt-get "$@"
+    local command=(env DEBIAN_FRONTEND=noninteractive flock -w 1800 /run/lock/graphvane-apt.lock
+                   apt-get -o DPkg::Lock::Timeout=$apt_wait "$@")
+    [ "$(id -u)" -eq 0 ] || command=(sudo "${command[@]}")
+    if [[ " $* " != *" update "* ]]; then
+        "${command[@]}"
+        return
+    fi
+    local errors status waited=0
+    errors=$(mktemp)
+    while :; do
+        status=0
+        "${command[@]}" 2>"$errors" || status=$?
+        if [ "$status" -eq 0 ] || [ "$waited" -ge "$apt_wait" ] \
+                || ! grep -q "Could not get lock" "$errors"; then
+            cat "$errors" >&2
+            rm -f "$errors"
+            return "$status"
+        fi
+        [ "$waited" -gt 0 ] || echo "Waiting for another apt-get to release the package lists" >&2
+        sleep 5
+        waited=$((waited + 5))
+    done
 }
 
 # Debian packages the tools need, installed when any is missing.
