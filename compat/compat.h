@@ -33,22 +33,25 @@ extern "C" {
 #ifdef PHP_WIN32
 # include "compat/builds.h"
 
-static constexpr const GvWindowsBuild *gvWindowsBuild(int php, int zts)
+/* The row's position rather than its address: g++ warns (-Waddress) when
+ * the address of an array element is compared with null, even in a
+ * constant expression. */
+static constexpr int gvWindowsBuildRow(int php, int zts)
 {
-    for (const GvWindowsBuild &build : gvWindowsBuilds) {
-        if (build.php == php && build.zts == zts) {
-            return &build;
+    for (size_t i = 0; i < sizeof gvWindowsBuilds / sizeof gvWindowsBuilds[0]; i++) {
+        if (gvWindowsBuilds[i].php == php && gvWindowsBuilds[i].zts == zts) {
+            return static_cast<int>(i);
         }
     }
-    return nullptr;
+    return -1;
 }
 
-# define GV_WINDOWS_THIS_BUILD gvWindowsBuild(PHP_MAJOR_VERSION * 100 + PHP_MINOR_VERSION, USING_ZTS)
-static_assert(GV_WINDOWS_THIS_BUILD != nullptr,
+# define GV_WINDOWS_THIS_ROW gvWindowsBuildRow(PHP_MAJOR_VERSION * 100 + PHP_MINOR_VERSION, USING_ZTS)
+static_assert(GV_WINDOWS_THIS_ROW >= 0,
               "no Windows build of the Graphvane PHP API is defined for this PHP");
-static_assert(GV_WINDOWS_THIS_BUILD->zendApi == ZEND_MODULE_API_NO,
+static_assert(GV_WINDOWS_THIS_ROW < 0 || gvWindowsBuilds[GV_WINDOWS_THIS_ROW].zendApi == ZEND_MODULE_API_NO,
               "compat/builds.h names another zend_api for this PHP");
-# define GV_BUILD_ID (GV_WINDOWS_THIS_BUILD->buildId)
+# define GV_BUILD_ID (gvWindowsBuilds[GV_WINDOWS_THIS_ROW].buildId)
 #else
 # define GV_BUILD_ID ZEND_MODULE_BUILD_ID
 #endif
