@@ -62,11 +62,28 @@ void gvEngineBeside(const char *modulePath, char *buffer, size_t size)
 static int lastError;
 static char lastReason[GV_REASON_SIZE];
 
+/* Some of the system's texts name the file through an insert ("%1 is not a
+ * valid Win32 application."). It is filled with the name that was tried,
+ * as Windows' own dialogs do; only the first, so that a name holding "%1"
+ * cannot fill itself again. */
+static void fillInsert(const char *name)
+{
+    char *insert = strstr(lastReason, "%1");
+    if (!insert) {
+        return;
+    }
+    char rest[GV_REASON_SIZE];
+    snprintf(rest, sizeof rest, "%s", insert + 2);
+    snprintf(insert, sizeof lastReason - static_cast<size_t>(insert - lastReason), "%s%s", name, rest);
+}
+
 /* The system's text for the code, into the fixed buffer: the text a user
  * can look up, where the code alone says little. Windows does not say which
  * DLL was missing, so the caller names the path it tried. The text's own
- * line break is dropped, as it goes inside a one-line message. */
-static void keepFailure(DWORD code)
+ * line break is dropped, as it goes inside a one-line message. Inserts are
+ * not given to FormatMessage: a text with an insert the call did not
+ * supply would read past its arguments. */
+static void keepFailure(DWORD code, const char *name)
 {
     lastError = static_cast<int>(code);
     DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, NULL,
@@ -79,13 +96,14 @@ static void keepFailure(DWORD code)
                           || lastReason[length - 1] == ' ')) {
         lastReason[--length] = '\0';
     }
+    fillInsert(name);
 }
 
 void *gvOpenLibrary(const char *name)
 {
     HMODULE library = LoadLibraryA(name);
     if (!library) {
-        keepFailure(GetLastError());
+        keepFailure(GetLastError(), name);
     }
     return library;
 }
@@ -94,7 +112,7 @@ void *gvFindSymbol(void *library, const char *name)
 {
     FARPROC address = GetProcAddress(static_cast<HMODULE>(library), name);
     if (!address) {
-        keepFailure(GetLastError());
+        keepFailure(GetLastError(), name);
     }
     return reinterpret_cast<void *>(address);
 }
