@@ -8,7 +8,7 @@
 
 set terminal pngcairo size 1000,600 font "sans,10"
 set output out
-set title "Graphvane PHP API: tools/bench, ns per list element (median); extension solid, FFI peer dashed, PHP's range() dotted"
+set title "tools/bench: ns per list element (median); extension solid, FFI peer dashed, PHP's range() dotted"
 
 set logscale xy
 set grid xtics ytics mxtics mytics
