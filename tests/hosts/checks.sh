@@ -27,15 +27,16 @@ refused() {
 }
 
 # A module built for the other threading model never gets as far as the
-# identifier check on Linux: it refers to the host's executor globals by the
-# other model's symbol, so the host's loader refuses it first, and the host
-# says so.
+# identifier check on Linux: it refers to the host's globals (the
+# executor's, and the core settings that memory_limit is read from) by the
+# other model's symbols, so the host's loader refuses it at the first of
+# them it looks up, and the host says so.
 refused_by_loader() {
     local php=$1 module=$2
     local output
     output=$(load_module "$php" "$module")
     grep -qF "Unable to load dynamic library '$(basename "$module")'" <<<"$output" \
-        && grep -qF "undefined symbol: executor_globals" <<<"$output" \
+        && grep -qE "undefined symbol: (executor|core)_globals" <<<"$output" \
         && grep -qx "not loaded" <<<"$output" \
         || { echo "$output"; return 1; }
 }
