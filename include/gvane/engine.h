@@ -40,10 +40,18 @@ extern "C" {
 
 /*
  * Value handles (argv entries) and the result handle are opaque: only the
- * table's own routines interpret them. Every reading and result routine
- * returns 1. Buffers produced by slots 3, 5, 7 and 9 come from PHP's
- * per-request allocator and belong to the engine until it hands them to
- * slot 4, 6, 8 or 10 respectively, on the same call.
+ * table's own routines interpret them. In a call's table every reading and
+ * result routine returns 1. Buffers produced by slots 3, 5, 7 and 9 come
+ * from PHP's per-request allocator and belong to the engine until it hands
+ * them to slot 4, 6, 8 or 10 respectively, on the same call.
+ *
+ * The one other caller is the host's information page, which asks for
+ * "getVersion" (argc 1) with a table of its own: the name is read through
+ * slot 3 and released through slot 4, and the version goes to slot 12 as
+ * one value, bits 24-30 the major number, 16-23 the minor, 0-15 the patch.
+ * No other slot works there: each returns 0 and touches nothing (no
+ * out-parameter and no result is written, a release releases nothing), so
+ * the engine should answer "getVersion" through those three slots alone.
  */
 typedef struct CallbackTable {
     /*  0 */ int32_t (GVANE_CALL *toDouble)(void *value, double *out);
