@@ -5,12 +5,11 @@
  * contract in gvane/engine.h and keeps to it strictly, so that the extension
  * cannot come to rely on anything a separately written engine would not do.
  *
- * Why it reads like C: PHP may leave any table routine through a longjmp (a
- * fatal error, the memory limit), which skips C++ destructors and handlers.
- * So no frame that calls into the table holds an object that needs a
- * destructor, and the engine's own malloc'd scratch is taken only once all
- * reading is done. Several threads may be in here at once, hence no mutable
- * state outside the current call.
+ * Why it reads like C: gvane/engine.h says that a routine of the table may
+ * never return and that several threads may be in here at once. So no frame
+ * that calls into the table holds an object that needs a destructor, the
+ * engine's own malloc'd scratch is taken only once all reading is done, and
+ * nothing mutable lives outside the current call.
  */
 #include "gvane/engine.h"
 
