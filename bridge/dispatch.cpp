@@ -23,6 +23,12 @@ ZEND_FUNCTION(callmethod)
         return;
     }
 
+    /* After the count, as the host's own argument parsing does: a call with
+     * named arguments only is refused for having no operation. */
+    if (GV_REFUSE_NAMED_ARGUMENTS()) {
+        return;
+    }
+
     void *handles[GVANE_MAX_ARGS];
     if (!GV_FETCH_HANDLES(argc, handles)) {
         GV_WRONG_PARAM_COUNT();
