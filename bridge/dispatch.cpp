@@ -17,15 +17,16 @@ ZEND_FUNCTION(callmethod)
         return;
     }
 
-    int argc = ZEND_NUM_ARGS();
-    if (argc < 1 || argc > GVANE_MAX_ARGS) {
-        GV_WRONG_PARAM_COUNT();
+    /* Before the count: a call with named arguments only (the operation
+     * named, say) is told that names are what it cannot pass, rather than
+     * that it passed too few arguments. */
+    if (GV_REFUSE_NAMED_ARGUMENTS()) {
         return;
     }
 
-    /* After the count, as the host's own argument parsing does: a call with
-     * named arguments only is refused for having no operation. */
-    if (GV_REFUSE_NAMED_ARGUMENTS()) {
+    int argc = ZEND_NUM_ARGS();
+    if (argc < 1 || argc > GVANE_MAX_ARGS) {
+        GV_WRONG_PARAM_COUNT();
         return;
     }
 

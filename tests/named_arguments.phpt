@@ -65,7 +65,7 @@ call_user_func_array
   the engine read the witness
   next call: string(12) "next|witness"
 named only
-  ArgumentCountError: Wrong parameter count for callmethod()
+  ArgumentCountError: callmethod() does not accept unknown named parameters
   the engine read the witness
   next call: string(12) "next|witness"
 engine would fail
