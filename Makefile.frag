@@ -9,11 +9,11 @@ $(phplibdir)/$(GVANE_MODULE).la: ./$(GVANE_MODULE).la $(phplibdir)/libgvane.so $
 # The stand-in engine is not part of the extension: tests and the demo use
 # it in place of the real engine. It goes next to the module, which is
 # where the module looks for its engine first.
-GVANE_ENGINE_FLAGS = -std=c++17 -Wall -Wextra -fvisibility=hidden -fno-exceptions -fno-rtti -fPIC -shared -I$(srcdir)/include
+GVANE_ENGINE_FLAGS = -std=c++17 -Wall -Wextra -fvisibility=hidden -fno-exceptions -fno-rtti -fPIC -shared -I$(srcdir) -I$(srcdir)/include
 
-$(phplibdir)/libgvane.so: $(srcdir)/standin/engine.cpp $(srcdir)/include/gvane/engine.h
+$(phplibdir)/libgvane.so: $(srcdir)/standin/engine.cpp $(srcdir)/standin/chart.cpp $(srcdir)/standin/chart.h $(srcdir)/include/gvane/engine.h
 	@mkdir -p $(phplibdir)
-	$(CXX) $(CXXFLAGS_CLEAN) $(GVANE_ENGINE_FLAGS) -o $@ $(srcdir)/standin/engine.cpp
+	$(CXX) $(CXXFLAGS_CLEAN) $(GVANE_ENGINE_FLAGS) -o $@ $(srcdir)/standin/engine.cpp $(srcdir)/standin/chart.cpp
 
 # A loadable library without runMethod, for the loader tests.
 $(builddir)/tests/fixtures/unbound/libgvane.so: $(srcdir)/tests/fixtures/unbound.cpp
