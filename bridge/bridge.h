@@ -11,8 +11,9 @@ extern RunMethodFunc boundRunMethod;
  * failed start-up fills it. */
 extern char loadError[GVANE_MESSAGE_SIZE];
 
-/* What the user is shown when the engine fails without a message. */
-extern const char silentEngineFailure[];
+/* The text to show for an engine's failure: the message it left in its
+ * buffer, or, when it left none, a text of our own saying so. */
+const char *engineFailureText(const char *message);
 
 ZEND_MINIT_FUNCTION(graphvane);
 ZEND_FUNCTION(callmethod);

@@ -8,7 +8,10 @@
 #include "bridge/bridge.h"
 #include "convert/convert.h"
 
-const char silentEngineFailure[] = "The Graphvane engine failed without giving a reason\n";
+const char *engineFailureText(const char *message)
+{
+    return message[0] ? message : "The Graphvane engine failed without giving a reason\n";
+}
 
 ZEND_FUNCTION(callmethod)
 {
@@ -43,7 +46,7 @@ ZEND_FUNCTION(callmethod)
 
     if (!boundRunMethod(&callbackTable, argc, handles, return_value, message)) {
         message[GVANE_MESSAGE_SIZE - 1] = '\0';
-        zend_error(E_ERROR, "%s", message[0] ? message : silentEngineFailure);
+        zend_error(E_ERROR, "%s", engineFailureText(message));
         return;
     }
 

@@ -17,7 +17,7 @@ ZEND_MINIT_FUNCTION(graphvane)
      * in place before the engine can be reached. The loader's reasons are
      * shown once, here, so they live on this frame and end with start-up;
      * loadError stays, as the information page and callmethod show it. */
-    largePageSize = gvLargePageSize();
+    configureConversions(gvLargePageSize());
     char reasons[GV_REASONS_SIZE];
     boundRunMethod = bindEngine(modulePath, loadError, reasons);
     if (!boundRunMethod) {

@@ -12,7 +12,14 @@
 
 #include <stdint.h>
 
-size_t largePageSize;
+/* Written once, by configureConversions, before any call; read-only
+ * afterwards. */
+static size_t largePageSize;
+
+void configureConversions(size_t largePage)
+{
+    largePageSize = largePage;
+}
 
 /*
  * The buffer of a list handed to the engine, n items of size bytes.

@@ -8,9 +8,10 @@
 /* All seventeen routines, in slot order. Read-only after load. */
 extern CallbackTable callbackTable;
 
-/* The system's large page size, for list buffers (see arrays.cpp); 0 when
- * there are none. Written once at start-up. */
-extern size_t largePageSize;
+/* What the conversions learn of the system when the module starts, before
+ * any call: the size of its large pages, for list buffers (see arrays.cpp),
+ * 0 when there are none. */
+void configureConversions(size_t largePage);
 
 /* One value as the engine reads it (the element rules of the array
  * routines are exactly these). */

@@ -132,7 +132,7 @@ static const char *engineVersion(char *text, size_t size, char *message)
 
     if (!boundRunMethod(&table, 1, argv, &version, message)) {
         message[GVANE_MESSAGE_SIZE - 1] = '\0';
-        return message[0] ? message : silentEngineFailure;
+        return engineFailureText(message);
     }
     /* major in bits 24-30, minor in 16-23, patch in 0-15 */
     snprintf(text, size, "%d.%d.%d", (version >> 24) & 0x7F, (version >> 16) & 0xFF,
