@@ -4,41 +4,19 @@ An error handler throwing on "Array to string conversion" while the engine reads
 <?php require dirname(__FILE__) . '/skipif.inc'; ?>
 --FILE--
 <?php
-function strict($errno, $text)
-{
-    throw new ErrorException($text);
-}
-
-// the module and the engine still work once the script has ended
-function after()
-{
-    var_dump(callmethod('echoString', 'after'));
-}
-
-set_error_handler('strict');
-$result = 'untouched';
-try {
-    $result = callmethod('echoString', array(1));
-    echo "no exception\n";
-} catch (Exception $e) {
-    echo get_class($e), ': ', $e->getMessage(), "\n";
-}
-var_dump($result);
-var_dump(callmethod('echoString', 'next'));
-
-register_shutdown_function('after');
-callmethod('echoString', array(1));
-echo "not reached\n";
+require dirname(__FILE__) . '/gvane.inc';
+gv_exception_case('handler', 'string');
 ?>
 --EXPECTF--
-ErrorException: Array to string conversion
-string(9) "untouched"
-string(4) "next"
+ErrorException: Array to string conversion, previous: NULL
+result: string(9) "untouched"
+next call: string(4) "next"
 
 Fatal error: Uncaught %SErrorException%SArray to string conversion%S in %s:%d
 Stack trace:
-#0 [internal function]: strict(%a)
-#1 %s(%d): callmethod('echoString', %s)
-#2 {main}
+#0 [internal function]: gv_throw_on_error(%a)
+#1 %s(%d): callmethod('echoString', Array)
+#2 %s(%d): gv_exception_case('handler', 'string')
+#3 {main}
   thrown in %s on line %d
-string(5) "after"
+after: the caller's value is array; the engine answers string(5) "after"

@@ -5,40 +5,19 @@ __toString throwing while the engine reads a string: the caller gets the excepti
 <?php if (PHP_VERSION_ID < 70400) die('skip __toString may not throw before PHP 7.4'); ?>
 --FILE--
 <?php
-class Refuses
-{
-    function __toString() { throw new RuntimeException('no text for you'); }
-}
-
-// the module and the engine still work once the script has ended
-function after()
-{
-    var_dump(callmethod('echoString', 'after'));
-}
-
-$result = 'untouched';
-try {
-    $result = callmethod('echoString', new Refuses());
-    echo "no exception\n";
-} catch (Exception $e) {
-    echo get_class($e), ': ', $e->getMessage(), "\n";
-}
-var_dump($result);
-var_dump(callmethod('echoString', 'next'));
-
-register_shutdown_function('after');
-callmethod('echoString', new Refuses());
-echo "not reached\n";
+require dirname(__FILE__) . '/gvane.inc';
+gv_exception_case('tostring', 'string');
 ?>
 --EXPECTF--
-RuntimeException: no text for you
-string(9) "untouched"
-string(4) "next"
+RuntimeException: no text for b, previous: NULL
+result: string(9) "untouched"
+next call: string(4) "next"
 
-Fatal error: Uncaught RuntimeException: no text for you in %s:%d
+Fatal error: Uncaught RuntimeException: no text for b in %s:%d
 Stack trace:
-#0 [internal function]: Refuses->__toString()
-#1 %s(%d): callmethod('echoString', Object(Refuses))
-#2 {main}
+#0 [internal function]: GvRefuses->__toString()
+#1 %s(%d): callmethod('echoString', Object(GvRefuses))
+#2 %s(%d): gv_exception_case('tostring', 'string')
+#3 {main}
   thrown in %s on line %d
-string(5) "after"
+after: the caller's value is object; the engine answers string(5) "after"

@@ -42,9 +42,6 @@ $cases = array(
     array('integers', 'echoIntArray', $ints, array_map('floatval', expected($ints, 0))),
     array('strings', 'echoStringArray', $strings, implode("\0", expected($strings, '')) . "\0"),
 );
-// PHP 5 adds a global to its symbol table when it is first assigned: all
-// of them exist before the first measurement.
-$name = $operation = $list = $wanted = $before = $result = $same = $grown = $i = null;
 // What a call leaves behind is measured across the last of several calls
 // of the same kind: the first ones may leave the host's own bookkeeping
 // (PHP 5's allocator settles only after a few large blocks). PHP 5 also
