@@ -27,6 +27,13 @@
     ROW(803, 1, 20230831, "phpgvane830",    "API20230831,TS,VS16") \
     ROW(803, 0, 20230831, "phpgvane830nts", "API20230831,NTS,VS16")
 
+/* PHP for Windows takes and shows file names in UTF-8 from 7.1 on, in the
+ * system's ANSI code page before. */
+static constexpr bool gvWindowsAnsiNames(int php)
+{
+    return php < 701;
+}
+
 /* The table as data, for compat.h and for the table's own check. */
 struct GvWindowsBuild {
     int php;
