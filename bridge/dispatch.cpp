@@ -17,6 +17,13 @@ ZEND_FUNCTION(callmethod)
         return;
     }
 
+    /* Before the count: a call with named arguments only (the operation
+     * named, say) is told that names are what it cannot pass, rather than
+     * that it passed too few arguments. */
+    if (GV_REFUSE_NAMED_ARGUMENTS()) {
+        return;
+    }
+
     int argc = ZEND_NUM_ARGS();
     if (argc < 1 || argc > GVANE_MAX_ARGS) {
         GV_WRONG_PARAM_COUNT();

@@ -43,6 +43,9 @@ typedef unsigned long zend_ulong;
 #define GV_FETCH_HANDLES(argc, handles) gvSlotHandles((argc), (handles) TSRMLS_CC)
 #define GV_WRONG_PARAM_COUNT() zend_wrong_param_count(TSRMLS_C)
 
+/* PHP 5 has no named arguments. */
+#define GV_REFUSE_NAMED_ARGUMENTS() false
+
 static inline bool gvSlotHandles(int argc, void **handles TSRMLS_DC)
 {
     zval **slots[GVANE_MAX_ARGS];

@@ -46,6 +46,30 @@ static inline const zend_module_entry *gvFirstRegisteredModule(void)
 #define GV_FETCH_HANDLES(argc, handles) gvFrameHandles(execute_data, (argc), (handles))
 #define GV_WRONG_PARAM_COUNT() zend_wrong_param_count()
 
+/* True when the call carried named arguments and has been refused with the
+ * host's own error. PHP 8 gathers the named arguments a variadic function
+ * does not declare into its frame, apart from the positional ones, and the
+ * engine has no way to receive them: dropping them would run the call
+ * without them. The host's own variadic functions refuse them this way. */
+#define GV_REFUSE_NAMED_ARGUMENTS() gvRefuseNamedArguments(execute_data)
+
+#if PHP_MAJOR_VERSION >= 8
+static inline bool gvRefuseNamedArguments(zend_execute_data *call)
+{
+    if (UNEXPECTED(ZEND_CALL_INFO(call) & ZEND_CALL_HAS_EXTRA_NAMED_PARAMS)) {
+        zend_unexpected_extra_named_error();
+        return true;
+    }
+    return false;
+}
+#else
+/* PHP 7 has no named arguments. */
+static inline bool gvRefuseNamedArguments(zend_execute_data *)
+{
+    return false;
+}
+#endif
+
 static inline bool gvFrameHandles(zend_execute_data *call, int argc, void **handles)
 {
     zval *arg = ZEND_CALL_ARG(call, 1);

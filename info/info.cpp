@@ -1,8 +1,8 @@
 /*
  * The information page shows one row, the engine's version, which it asks
  * the engine for with "getVersion". No PHP call is under way here, so the
- * engine gets a private table whose three routines work on plain C values:
- * the argument is a C string, the result a 32-bit integer.
+ * engine gets a private table whose three working routines handle plain C
+ * values: the argument is a C string, the result a 32-bit integer.
  */
 #include "info/info.h"
 #include "bridge/bridge.h"
@@ -26,17 +26,104 @@ static int32_t GVANE_CALL intoVersionCell(int32_t value, void *result)
     return 1;
 }
 
-/* The text for the row: the version, or why there is none. */
+/*
+ * The other fourteen slots. An engine that strays into one must not crash
+ * the page, and with it a status page or a php-fpm worker: each refuses,
+ * returning 0 where the slot returns a status, and touches nothing. There
+ * is no PHP value behind the handles to read or write, so no out-parameter
+ * is written and the version cell is left alone; a release routine has
+ * nothing of ours to give back and does nothing.
+ */
+static int32_t GVANE_CALL refuseDouble(void *, double *)
+{
+    return 0;
+}
+
+static int32_t GVANE_CALL refuseInt(void *, int32_t *) /* toInt and toBool */
+{
+    return 0;
+}
+
+static int32_t GVANE_CALL refuseStringArray(void *, char ***, int32_t *)
+{
+    return 0;
+}
+
+static int32_t GVANE_CALL refuseDoubleArray(void *, double **, int32_t *)
+{
+    return 0;
+}
+
+static int32_t GVANE_CALL refuseIntArray(void *, int32_t **, int32_t *)
+{
+    return 0;
+}
+
+static void GVANE_CALL keepStringArray(char **)
+{
+}
+
+static void GVANE_CALL keepDoubleArray(double *)
+{
+}
+
+static void GVANE_CALL keepIntArray(int32_t *)
+{
+}
+
+static int32_t GVANE_CALL refuseFromDouble(double, void *)
+{
+    return 0;
+}
+
+static int32_t GVANE_CALL refuseFromBool(int32_t, void *)
+{
+    return 0;
+}
+
+static int32_t GVANE_CALL refuseFromString(const char *, void *)
+{
+    return 0;
+}
+
+static int32_t GVANE_CALL refuseFromBytes(const char *, int32_t, void *)
+{
+    return 0;
+}
+
+static int32_t GVANE_CALL refuseFromDoubleArray(const double *, int32_t, void *)
+{
+    return 0;
+}
+
+/* The text for the row: the version, or why there is none. An engine that
+ * strays and then succeeds shows the version cell as fromInt left it (0.0.0
+ * when it never called it); one that fails shows its message. */
 static const char *engineVersion(char *text, size_t size, char *message)
 {
     if (!boundRunMethod) {
         return loadError;
     }
 
-    CallbackTable table = {};
-    table.toString = nameAsString;
-    table.freeString = keepString;
-    table.fromInt = intoVersionCell;
+    CallbackTable table = {
+        /*  0 */ refuseDouble,
+        /*  1 */ refuseInt,
+        /*  2 */ refuseInt,
+        /*  3 */ nameAsString,
+        /*  4 */ keepString,
+        /*  5 */ refuseStringArray,
+        /*  6 */ keepStringArray,
+        /*  7 */ refuseDoubleArray,
+        /*  8 */ keepDoubleArray,
+        /*  9 */ refuseIntArray,
+        /* 10 */ keepIntArray,
+        /* 11 */ refuseFromDouble,
+        /* 12 */ intoVersionCell,
+        /* 13 */ refuseFromBool,
+        /* 14 */ refuseFromString,
+        /* 15 */ refuseFromBytes,
+        /* 16 */ refuseFromDoubleArray,
+    };
 
     char operation[] = "getVersion";
     void *argv[1] = { operation };

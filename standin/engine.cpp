@@ -5,12 +5,11 @@
  * contract in gvane/engine.h and keeps to it strictly, so that the extension
  * cannot come to rely on anything a separately written engine would not do.
  *
- * Why it reads like C: PHP may leave any table routine through a longjmp (a
- * fatal error, the memory limit), which skips C++ destructors and handlers.
- * So no frame that calls into the table holds an object that needs a
- * destructor, and the engine's own malloc'd scratch is taken only once all
- * reading is done. Several threads may be in here at once, hence no mutable
- * state outside the current call.
+ * Why it reads like C: gvane/engine.h says that a routine of the table may
+ * never return and that several threads may be in here at once. So no frame
+ * that calls into the table holds an object that needs a destructor, the
+ * engine's own malloc'd scratch is taken only once all reading is done, and
+ * nothing mutable lives outside the current call.
  */
 #include "gvane/engine.h"
 
@@ -406,14 +405,125 @@ int opFailUnterminated(const Call &c)
     return 0;
 }
 
-// The information page calls this with a table holding only toString,
-// freeString and fromInt, so nothing else may be touched here. The
-// environment variable lets the tests play every kind of engine.
-int opGetVersion(const Call &c)
+// Markers handed to the slots the information page does not fill: a
+// routine that wrote an out-parameter would change one, and a release
+// routine that really released would be handing back memory that never
+// came from PHP.
+const double kMarkDouble = -4.25;
+const int32_t kMarkInt = 0x5A5A5A5A;
+char markText[] = "marker";
+char *markStrings[] = {markText, NULL};
+double markDoubles[] = {kMarkDouble};
+int32_t markInts[] = {kMarkInt};
+
+// Adds an entry to a stray report, which is cut rather than overrun.
+void noteEntry(char *report, size_t *at, const char *entry)
 {
-    const char *setting = getenv("GVANE_STANDIN_VERSION");
+    int n = snprintf(report + *at, GVANE_MESSAGE_SIZE - *at, "%s%s", *at ? ", " : "", entry);
+    if (n > 0)
+        *at = *at + n < GVANE_MESSAGE_SIZE ? *at + n : GVANE_MESSAGE_SIZE - 1;
+}
+
+// A slot's status, and whether it wrote an out-parameter.
+void noteStatus(char *report, size_t *at, const char *name, int status, bool wrote)
+{
+    char entry[64];
+    snprintf(entry, sizeof entry, "%s %d%s", name, status, wrote ? " wrote" : "");
+    noteEntry(report, at, entry);
+}
+
+// Calls each of the fourteen slots the information page leaves to refusing
+// routines, the way a careless engine might: the reading routines with
+// marked out-parameters and the operation's name as the value, the release
+// routines with markers, the result routines with the result handle. Writes
+// what came back into report and answers whether every slot refused and
+// touched nothing. Only for the information page's table: a call's own
+// release routines would be handed memory that is not theirs.
+bool strayIntoOtherSlots(const Call &c, char *report)
+{
+    CallbackTable *t = c.table;
+    void *value = c.argv[0];
+    void *result = c.result;
+    size_t at = 0;
+    bool clean = true;
+    report[0] = '\0';
+
+    double d = kMarkDouble;
+    int status = t->toDouble(value, &d);
+    noteStatus(report, &at, "toDouble", status, d != kMarkDouble);
+    clean = clean && status == 0 && d == kMarkDouble;
+
+    int32_t i = kMarkInt;
+    status = t->toInt(value, &i);
+    noteStatus(report, &at, "toInt", status, i != kMarkInt);
+    clean = clean && status == 0 && i == kMarkInt;
+
+    i = kMarkInt;
+    status = t->toBool(value, &i);
+    noteStatus(report, &at, "toBool", status, i != kMarkInt);
+    clean = clean && status == 0 && i == kMarkInt;
+
+    char **strings = markStrings;
+    int32_t count = kMarkInt;
+    status = t->toStringArray(value, &strings, &count);
+    bool wrote = strings != markStrings || count != kMarkInt;
+    noteStatus(report, &at, "toStringArray", status, wrote);
+    clean = clean && status == 0 && !wrote;
+    t->freeStringArray(markStrings);
+    noteEntry(report, &at, "freeStringArray");
+
+    double *doubles = markDoubles;
+    count = kMarkInt;
+    status = t->toDoubleArray(value, &doubles, &count);
+    wrote = doubles != markDoubles || count != kMarkInt;
+    noteStatus(report, &at, "toDoubleArray", status, wrote);
+    clean = clean && status == 0 && !wrote;
+    t->freeDoubleArray(markDoubles);
+    noteEntry(report, &at, "freeDoubleArray");
+
+    int32_t *ints = markInts;
+    count = kMarkInt;
+    status = t->toIntArray(value, &ints, &count);
+    wrote = ints != markInts || count != kMarkInt;
+    noteStatus(report, &at, "toIntArray", status, wrote);
+    clean = clean && status == 0 && !wrote;
+    t->freeIntArray(markInts);
+    noteEntry(report, &at, "freeIntArray");
+
+    // Whether these wrote the result shows in the version the page prints.
+    static const double pair[] = {1.5, 2.5};
+    int results[] = {
+        t->fromDouble(2.5, result),
+        t->fromBool(1, result),
+        t->fromString("stray", result),
+        t->fromBytes("stray", 5, result),
+        t->fromDoubleArray(pair, 2, result),
+    };
+    static const char *const resultNames[] = {"fromDouble", "fromBool", "fromString", "fromBytes",
+                                              "fromDoubleArray"};
+    for (int r = 0; r < 5; r++) {
+        noteStatus(report, &at, resultNames[r], results[r], false);
+        clean = clean && results[r] == 0;
+    }
+    return clean;
+}
+
+// The information page calls this with a table whose only working slots
+// are toString, freeString and fromInt (see gvane/engine.h). The
+// environment variable lets the tests play every kind of engine: a
+// version, fail:TEXT, silent, none, or stray, which reports what the other
+// slots gave back as its failure, and stray:SETTING, which then goes on as
+// SETTING if every one of them refused and touched nothing.
+int versionFrom(const Call &c, const char *setting)
+{
     if (!setting || !*setting)
         return c.table->fromInt(kDefaultVersion, c.result) ? 1 : cannotWrite(c);
+    if (strcmp(setting, "stray") == 0 || strncmp(setting, "stray:", 6) == 0) {
+        if (!strayIntoOtherSlots(c, c.message) || !setting[5])
+            return 0;
+        c.message[0] = '\0';
+        return versionFrom(c, setting + 6);
+    }
     if (strncmp(setting, "fail:", 5) == 0)
         return failWithText(c.message, setting + 5);
     if (strcmp(setting, "silent") == 0)
@@ -424,9 +534,15 @@ int opGetVersion(const Call &c)
     unsigned long version = strtoul(setting, &end, 0);
     if (end == setting || *end != '\0')
         return failWith(c.message,
-                        "GVANE_STANDIN_VERSION=\"%.100s\" is none of: a number, fail:TEXT, silent, none",
+                        "GVANE_STANDIN_VERSION=\"%.100s\" is none of: a number, fail:TEXT, silent, "
+                        "none, stray, stray:SETTING",
                         setting);
     return c.table->fromInt((int32_t)(uint32_t)version, c.result) ? 1 : cannotWrite(c);
+}
+
+int opGetVersion(const Call &c)
+{
+    return versionFrom(c, getenv("GVANE_STANDIN_VERSION"));
 }
 
 int opStats(const Call &c)

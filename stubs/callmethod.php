@@ -32,6 +32,9 @@
  * Errors:
  * - fewer than 1 or more than 50 values: the host's wrong-parameter-count
  *   error (ArgumentCountError on PHP 8); the engine is not called;
+ * - a named argument (PHP 8): ArgumentCountError "callmethod() does not
+ *   accept unknown named parameters", as PHP's own variadic functions
+ *   refuse them; the engine is not called;
  * - the engine reports a failure: a fatal error carrying the engine's
  *   message verbatim, or "The Graphvane engine failed without giving a
  *   reason" when it gives none;

@@ -1,5 +1,5 @@
 --TEST--
-The information page shows the engine's version, or the engine's reason for having none
+The information page shows the engine's version, or the engine's reason for having none; the slots it does not fill refuse and touch nothing
 --SKIPIF--
 <?php require dirname(__FILE__) . '/skipif.inc'; ?>
 <?php if (PHP_VERSION_ID < 70000) die('skip 5.x hosts show no information row'); ?>
@@ -9,7 +9,12 @@ pcre.jit=0
 <?php
 require dirname(__FILE__) . '/gvane.inc';
 
-// The stand-in engine takes its version from GVANE_STANDIN_VERSION.
+// The stand-in engine takes its version from GVANE_STANDIN_VERSION. With
+// "stray" it first calls every slot but the page's three, release routines
+// with pointers the page never handed out, and fails with what each one
+// returned and whether it wrote its out-parameters; with "stray:SETTING" it
+// then goes on as SETTING if all of them refused and wrote nothing. The
+// result routines get the version cell, which "stray:none" shows untouched.
 $cases = array(
     'engine default' => null,
     '0x01020003' => '0x01020003',
@@ -19,6 +24,9 @@ $cases = array(
     'fails with a message' => 'fail:the engine is not licensed here',
     'fails silently' => 'silent',
     'succeeds without a version' => 'none',
+    'strays into the other slots' => 'stray',
+    'strays, then a version' => 'stray:0x01020003',
+    'strays, then no version' => 'stray:none',
 );
 foreach ($cases as $label => $version) {
     $output = gv_child('phpinfo(INFO_MODULES);', null, array('GVANE_STANDIN_VERSION' => $version));
@@ -35,3 +43,6 @@ largest                     | Graphvane Version => 127.255.65535
 fails with a message        | Graphvane Version => the engine is not licensed here
 fails silently              | Graphvane Version => The Graphvane engine failed without giving a reason
 succeeds without a version  | Graphvane Version => 0.0.0
+strays into the other slots | Graphvane Version => toDouble 0, toInt 0, toBool 0, toStringArray 0, freeStringArray, toDoubleArray 0, freeDoubleArray, toIntArray 0, freeIntArray, fromDouble 0, fromBool 0, fromString 0, fromBytes 0, fromDoubleArray 0
+strays, then a version      | Graphvane Version => 1.2.3
+strays, then no version     | Graphvane Version => 0.0.0

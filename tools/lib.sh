@@ -51,43 +51,44 @@ ensure_packages() {
 }
 
 # phpize && ./configure && make in a source tree (the checkout by default),
-# against the PHP whose php-config is given (the first on PATH by default).
-# Fails on any compiler warning. Sets module_file and module_dir.
+# against the PHP whose php-config is given (the first on PATH by default;
+# a Debian php-configX.Y goes with its phpizeX.Y). A third argument
+# "sanitizers" builds the module and the stand-in with the address and
+# undefined-behaviour sanitizers. Fails on any compiler warning. Sets
+# module_file and module_dir. Runs in a subshell of its own: the caller's
+# directory stays as it was.
 build_extension() {
     local tree=${1:-$root}
     local php_config=${2:-php-config}
-    local bindir
+    local mode=${3:-}
+    local bindir config_name
     bindir=$(dirname "$(command -v "$php_config")")
-    cd "$tree"
-    echo "Building the extension and the stand-in engine against $("$php_config" --version) in $tree"
-    # A host built with the sanitizers gets a module and a stand-in built
-    # with them too, or their memory errors would go unseen.
+    config_name=$(basename "$php_config")
+    local phpize="$bindir/phpize${config_name#php-config}"
+    echo "Building the extension and the stand-in engine against $("$php_config" --version) in $tree${mode:+ ($mode)}"
     local flags=()
-    if has_sanitizers "$php_config"; then
+    if [ "$mode" = sanitizers ]; then
         local sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-sanitize=vptr"
         flags=(CFLAGS="-g -O1 -fno-omit-frame-pointer $sanitize"
                CXXFLAGS="-g -O1 -fno-omit-frame-pointer $sanitize"
                LDFLAGS="$sanitize")
     fi
-    local log
+    local log status=0
     log=$(mktemp)
-    if ! { "$bindir/phpize" && env "${flags[@]}" ./configure --quiet --with-php-config="$php_config" && make clean; } >"$log" 2>&1; then
-        cat "$log"
-        rm -f "$log"
-        return 1
-    fi
-    if ! make >"$log" 2>&1; then
-        cat "$log"
-        rm -f "$log"
-        return 1
-    fi
-    if grep -i "warning:" "$log"; then
-        echo "The build is not warning-free"
-        rm -f "$log"
-        return 1
-    fi
+    (
+        cd "$tree"
+        { "$phpize" && env "${flags[@]}" ./configure --quiet --with-php-config="$php_config" && make clean; } >"$log" 2>&1 \
+            || exit 1
+        make -j"$(nproc)" >"$log" 2>&1 || exit 1
+        if grep -i "warning:" "$log"; then
+            echo "The build is not warning-free"
+            exit 2
+        fi
+    ) || status=$?
+    [ "$status" -ne 1 ] || cat "$log"
     rm -f "$log"
-    module_file=$(sed -n 's/^GVANE_MODULE = //p' Makefile).so
+    [ "$status" -eq 0 ] || return 1
+    module_file=$(sed -n 's/^GVANE_MODULE = //p' "$tree/Makefile").so
     module_dir="$tree/modules"
 }
 
@@ -100,29 +101,41 @@ copy_tree() {
     (cd "$root" && git ls-files -co --exclude-standard -z | tar --null -cf - -T -) | tar -xf - -C "$dir"
 }
 
-# Whether a host was built with the address and undefined-behaviour
-# sanitizers (tools/host's php8.2-asan).
-has_sanitizers() {
-    "$1" --configure-options | grep -q -- --enable-address-sanitizer
+# Debian's PHP with the sanitizers' runtime preloaded, for a module built
+# with them: sets sanitizer_preload (for LD_PRELOAD) and sanitizer_options
+# (for ASAN_OPTIONS), with a small library of ours built into dir. PHP
+# loads extensions with RTLD_DEEPBIND, which the sanitizers' runtime
+# refuses; PHP's own sanitizer builds leave that flag out, and the library
+# does the same for this PHP. It comes first, before the runtime, so the
+# runtime is told not to insist on being first.
+sanitized_php() {
+    local dir=$1
+    mkdir -p "$dir"
+    cc -std=gnu11 -O2 -Wall -Wextra -Werror -shared -fPIC -o "$dir/no-deepbind.so" \
+        "$root/tests/sanitizers/no-deepbind.c" -ldl
+    sanitizer_preload="$dir/no-deepbind.so $(gcc -print-file-name=libasan.so)"
+    sanitizer_options=verify_asan_link_order=0
 }
 
 # The randomised differential test of the conversions (tests/fuzz/) with a
-# built module: php, the module's directory and file, cases, first seed.
+# built module: php, the module's directory and file, cases, first seed,
+# and "sanitizers" for a module built with them (sanitized_php has run).
 # Prints the driver's report and, should the process die, the seed of the
 # case it died in. Status 0 only when every case matched and neither a
 # debug host nor the sanitizers reported anything.
 run_fuzz() {
-    local php=$1 dir=$2 file=$3 cases=$4 seed=$5
-    local php_config=${php%/php}/php-config
+    local php=$1 dir=$2 file=$3 cases=$4 seed=$5 mode=${6:-}
     local last errors status=0
     last=$(mktemp)
     errors=$(mktemp)
     local environment=()
-    # On the sanitizer host every request allocation goes through malloc,
-    # where the sanitizers see it; without the tracked allocator that
-    # run-tests uses, a request allocation never freed is a leak they report.
-    if [ -x "$php_config" ] && has_sanitizers "$php_config"; then
-        environment=(USE_ZEND_ALLOC=0 ZEND_DONT_UNLOAD_MODULES=1)
+    # Every request allocation through malloc, where the sanitizers see it;
+    # without the tracked allocator that run-tests uses, a request
+    # allocation never freed is a leak they report.
+    if [ "$mode" = sanitizers ]; then
+        environment=(USE_ZEND_ALLOC=0 ZEND_DONT_UNLOAD_MODULES=1 LD_PRELOAD="$sanitizer_preload"
+                     ASAN_OPTIONS="$sanitizer_options"
+                     LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan-suppressions.txt:print_suppressions=0")
     fi
     env "${environment[@]}" "$php" -n -d extension_dir="$dir" -d extension="$file" \
         "$root/tests/fuzz/fuzz.php" --cases "$cases" --seed "$seed" --last "$last" 2>"$errors" || status=$?
@@ -186,4 +199,47 @@ pe_hardening() {
         fi
     done
     return $status
+}
+
+# Runs a command inside a Debian root of tools/host (root), over a writable
+# layer of the caller's (layer: its changes/ holds what the command
+# writes, and what the caller puts there beforehand, such as a copy of the
+# checkout in changes/build), so that the cached root stays as it was made.
+# Each call has a mount namespace of its own with /proc and /dev, gone when
+# the command ends, and a clean environment.
+in_root() {
+    local dir=$1 layer=$2
+    shift 2
+    mkdir -p "$layer/changes" "$layer/work" "$layer/merged"
+    unshare --mount --propagation private --fork -- bash -c '
+        dir=$1 layer=$2
+        shift 2
+        mount -t overlay overlay -o "lowerdir=$dir,upperdir=$layer/changes,workdir=$layer/work" "$layer/merged" &&
+        mount -t proc proc "$layer/merged/proc" &&
+        mount --rbind /dev "$layer/merged/dev" || exit 125
+        exec chroot "$layer/merged" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+            HOME=/root LANG=C.UTF-8 TERM=dumb NO_INTERACTION=1 "$@"
+    ' in_root "$dir" "$layer" "$@"
+}
+
+# A php-config like the given one whose headers carry another private tag
+# in their build identifier (ZEND_BUILD_EXTRA, "" for none): a copy of its
+# headers in dir, with php-config and phpize in dir/bin. A module built
+# against it is what a host of that identifier would have built. Prints the
+# new php-config's path.
+retagged_php_config() {
+    local php_config=$1 tag=$2 dir=$3
+    local include_dir bindir config_name
+    include_dir=$("$php_config" --include-dir)
+    bindir=$(dirname "$(command -v "$php_config")")
+    config_name=$(basename "$php_config")
+    mkdir -p "$dir/bin"
+    rm -rf "$dir/include"
+    cp -a "$include_dir" "$dir/include"
+    sed -i "s/^#define ZEND_BUILD_EXTRA.*/#define ZEND_BUILD_EXTRA${tag:+ \"$tag\"}/" "$dir/include/Zend/zend_build.h"
+    grep -qx "#define ZEND_BUILD_EXTRA${tag:+ \"$tag\"}" "$dir/include/Zend/zend_build.h" || return 1
+    sed "s|^include_dir=.*|include_dir=\"$dir/include\"|" "$bindir/$config_name" >"$dir/bin/php-config"
+    ln -sf "$bindir/phpize${config_name#php-config}" "$dir/bin/phpize"
+    chmod +x "$dir/bin/php-config"
+    echo "$dir/bin/php-config"
 }

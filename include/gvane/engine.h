@@ -40,10 +40,18 @@ extern "C" {
 
 /*
  * Value handles (argv entries) and the result handle are opaque: only the
- * table's own routines interpret them. Every reading and result routine
- * returns 1. Buffers produced by slots 3, 5, 7 and 9 come from PHP's
- * per-request allocator and belong to the engine until it hands them to
- * slot 4, 6, 8 or 10 respectively, on the same call.
+ * table's own routines interpret them. In a call's table every reading and
+ * result routine returns 1. Buffers produced by slots 3, 5, 7 and 9 come
+ * from PHP's per-request allocator and belong to the engine until it hands
+ * them to slot 4, 6, 8 or 10 respectively, on the same call.
+ *
+ * The one other caller is the host's information page, which asks for
+ * "getVersion" (argc 1) with a table of its own: the name is read through
+ * slot 3 and released through slot 4, and the version goes to slot 12 as
+ * one value, bits 24-30 the major number, 16-23 the minor, 0-15 the patch.
+ * No other slot works there: each returns 0 and touches nothing (no
+ * out-parameter and no result is written, a release releases nothing), so
+ * the engine should answer "getVersion" through those three slots alone.
  */
 typedef struct CallbackTable {
     /*  0 */ int32_t (GVANE_CALL *toDouble)(void *value, double *out);
@@ -73,6 +81,27 @@ typedef struct CallbackTable {
  *   result  result handle, handed unchanged to a result routine
  *   message GVANE_MESSAGE_SIZE bytes for a NUL-terminated failure text
  * Returns non-zero on success, 0 on failure after writing the message.
+ *
+ * A reading or result routine may never return. Reading a value can run
+ * PHP code (a __toString, an error handler), and reading and writing
+ * allocate from PHP's per-request allocator; a PHP fatal error there, or
+ * going past memory_limit, ends the request with a long jump straight back
+ * into PHP, past the engine's frames, which are left without being unwound.
+ * So while it is inside a routine the engine must hold no lock (it would
+ * stay held for the life of the process) and own nothing that only its own
+ * return would free: no memory of its own allocator, no open file, no C++
+ * object whose destructor or handler matters. Buffers the table handed out
+ * are PHP's and go with the request. The bytes of a result are the one
+ * thing an engine may have to own while it writes them: they are lost when
+ * that routine does not return, so take them only once all reading is
+ * done, and free them as soon as it has returned.
+ *
+ * On a thread-safe host runMethod runs on several threads at once: each
+ * call has its own argv, result and message, while the table may be the
+ * very one another thread is using. The engine must keep no mutable state
+ * outside the call that it does not guard itself, and by the rule above it
+ * never holds a lock while it calls a routine. The information page may ask
+ * for "getVersion" on any thread, while calls run on others.
  */
 typedef int32_t (GVANE_CALL *RunMethodFunc)(CallbackTable *table, int32_t argc,
                                             void **argv, void *result, char *message);

@@ -1,7 +1,49 @@
-# Checks across hosts, sourced by tools/test --hosts once the suite has run
-# on each host. Uses tools/test's check, run_pass, php_config (host -> its
-# php-config), built (host -> module file, in $work/HOST/modules) and
-# default_module (built against Debian's PHP 8.2).
+#!/usr/bin/env bash
+# Checks across hosts, once the suite has run on each (tools/test --hosts):
+# which host refuses which module, and several threads of each thread-safe
+# host calling the engine at once.
+#
+#   tests/hosts/checks.sh WORK DEFAULT-MODULE [NAME PHP-CONFIG MODULE]...
+#
+# WORK is a folder for what the checks build; DEFAULT-MODULE the module
+# built against Debian's PHP 8.2; then, for each source-built host, its
+# name, its php-config and the module built against it.
+#
+# One line per check, then "N passed, N failed".
+set -uo pipefail
+. "$(dirname "$0")/../../tools/lib.sh"
+
+[ $# -ge 2 ] && [ $((($# - 2) % 3)) -eq 0 ] \
+    || { echo "usage: tests/hosts/checks.sh WORK DEFAULT-MODULE [NAME PHP-CONFIG MODULE]..." >&2; exit 2; }
+work=$1
+default_module=$2
+shift 2
+declare -A php_config built
+while [ $# -gt 0 ]; do
+    php_config[$1]=$2
+    built[$1]=$3
+    shift 3
+done
+
+passed=0
+failed=0
+check() {
+    local name=$1
+    shift
+    local output
+    if output=$("$@" 2>&1); then
+        echo "pass  $name"
+        passed=$((passed + 1))
+    else
+        echo "FAIL  $name"
+        sed 's/^/      /' <<<"$output"
+        failed=$((failed + 1))
+    fi
+}
+
+have() {
+    [ -n "${built[$1]:-}" ]
+}
 
 host_php() {
     "${php_config[$1]}" --php-binary
@@ -41,21 +83,19 @@ refused_by_loader() {
         || { echo "$output"; return 1; }
 }
 
-have() {
-    [ -n "${built[$1]:-}" ]
+# A module whose identifier carries a private tag, built against Debian's
+# PHP 8.2 headers with that tag added: longer than the plain host's
+# identifier, it stays refused there. (php7.4-nts carries such a tag
+# itself: the suite runs there with a module built without it.)
+tagged_module() {
+    local tree=$work/tagged
+    copy_tree "$tree"
+    local config
+    config=$(retagged_php_config php-config ",extra" "$work/tagged-php") || return 1
+    build_extension "$tree" "$config" >/dev/null || return 1
+    refused "$(command -v php)" "$module_dir/$module_file" "API20220829,NTS,extra" "API20220829,NTS"
 }
-
-# A host whose identifier carries an extra tag takes the module built
-# against Debian's plain headers: the whole suite, with that module.
-if have php8.2-extra; then
-    run_pass "php8.2-extra, module built against Debian's PHP 8.2" "$root" \
-        PHP_EXECUTABLE="$(host_php php8.2-extra)"
-    # ... but the module built against the tagged headers is longer than
-    # the plain host's identifier and stays refused there.
-    check "plain 8.2 host refuses a module whose identifier is longer" \
-        refused "$(command -v php)" "$work/php8.2-extra/modules/${built[php8.2-extra]}" \
-        "API20220829,NTS,extra" "API20220829,NTS"
-fi
+check "plain 8.2 host refuses a module whose identifier is longer" tagged_module
 
 # A debug host's identifier extends a release module's, but the module
 # must not take it: the two differ in ABI.
@@ -68,37 +108,44 @@ if have php8.2-zts; then
     check "thread-safe 8.2 host refuses the non-thread-safe module" \
         refused_by_loader "$(host_php php8.2-zts)" "$default_module"
     check "non-thread-safe 8.2 host refuses the thread-safe module" \
-        refused_by_loader "$(command -v php)" "$work/php8.2-zts/modules/${built[php8.2-zts]}"
+        refused_by_loader "$(command -v php)" "${built[php8.2-zts]}"
 fi
 
 if have php7.4-nts && have php7.4-zts; then
     check "thread-safe 7.4 host refuses the non-thread-safe module" \
-        refused_by_loader "$(host_php php7.4-zts)" "$work/php7.4-nts/modules/${built[php7.4-nts]}"
+        refused_by_loader "$(host_php php7.4-zts)" "${built[php7.4-nts]}"
 fi
 
 # Several threads of one thread-safe host calling the engine at once; a
 # second argument "fatal" has one request end in a fatal error meanwhile.
+# The host's embed SAPI library: libphp-embed.so where PHP's own SAPI
+# module is Apache's, PHP's own libphp*.so otherwise.
 threaded_host() {
     local name=$1 mode=${2:-}
     local config=${php_config[$name]}
     local prefix lib dir
     prefix=$("$config" --prefix)
-    lib=$(basename "$(ls "$prefix"/lib/libphp*.so | head -1)" .so)
-    dir="$work/$name/threads"
+    lib=$(ls "$prefix"/lib/libphp-embed.so 2>/dev/null || ls "$prefix"/lib/libphp*.so | head -1)
+    lib=$(basename "$lib" .so)
+    dir="$work/threads-$name"
     mkdir -p "$dir"
     # shellcheck disable=SC2046
     cc -std=gnu11 -O2 -Wall -Wextra -Werror -o "$dir/host" "$root/tests/threads/host.c" \
         $("$config" --includes) -L"$prefix/lib" -l"${lib#lib}" -pthread \
         -Wl,-rpath,"$prefix/lib" || return 1
-    printf 'extension_dir=%s\nextension=%s\n' "$work/$name/modules" "${built[$name]}" \
+    printf 'extension_dir=%s\nextension=%s\n' "$(dirname "${built[$name]}")" "$(basename "${built[$name]}")" \
         >"$dir/php.ini"
     PHPRC=$dir "$dir/host" 4 5 ${mode:+"$mode"}
 }
 
-for name in php8.2-zts php7.4-zts; do
-    if have "$name"; then
+for name in "${!built[@]}"; do
+    if [ "$("$(host_php "$name")" -n -r 'echo PHP_ZTS;')" = 1 ]; then
         check "$name: 4 threads, 25,000 calls each, every result right" threaded_host "$name"
         check "$name: one request ends in a fatal error, every other request right" \
             threaded_host "$name" fatal
     fi
 done
+
+echo
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -48,6 +48,7 @@ UNCALLED(tableStart, "php_info_print_table_start")
 UNCALLED(arrayCount, "zend_array_count")
 UNCALLED(error, "zend_error")
 UNCALLED(wrongParamCount, "zend_wrong_param_count")
+UNCALLED(unexpectedNamed, "zend_unexpected_extra_named_error@@0") /* PHP 8 */
 UNCALLED(ptrDtor, "zval_ptr_dtor")
 UNCALLED(lsCache, "tsrm_get_ls_cache")
 UNCALLED(memoryUsage, "zend_memory_usage")
