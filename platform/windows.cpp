@@ -172,6 +172,9 @@ static bool fromUtf8(const char *text, wchar_t *buffer, size_t size)
  * '?'). Cut at a character's end when it does not fit. */
 static void toHostText(const wchar_t *text, char *buffer, size_t size)
 {
+    if (size == 0) {
+        return;
+    }
     size_t used = 0;
     for (int units; *text; text += units) {
         char piece[8];
