@@ -24,6 +24,10 @@ RunMethodFunc bindEngine(const char *modulePath, char *message, char *reasons)
     char candidate[GV_PATH_MAX];
     gvEngineBeside(modulePath, candidate, sizeof candidate);
     reasons[0] = '\0';
+    /* The candidate names the file as the platform does; the messages name
+     * it as the host names files in its own. */
+    char shown[GV_PATH_MAX];
+    gvPathForMessage(candidate, shown, sizeof shown);
 
     /* The code says only that a library was missing; the loader's own words
      * say which one (often not the engine but a library it needs), so they
@@ -35,7 +39,7 @@ RunMethodFunc bindEngine(const char *modulePath, char *message, char *reasons)
         library = gvOpenLibrary(GV_ENGINE_FILE);
         if (!library) {
             snprintf(reasons, GV_REASONS_SIZE, "Unable to load \"%s\" (tried: %s (%s), %s (%s))",
-                     GV_ENGINE_FILE, candidate, beside, GV_ENGINE_FILE, gvLastReason());
+                     GV_ENGINE_FILE, shown, beside, GV_ENGINE_FILE, gvLastReason());
         }
     }
     if (library) {
@@ -52,7 +56,7 @@ RunMethodFunc bindEngine(const char *modulePath, char *message, char *reasons)
                  GV_ENGINE_FILE, code);
     } else {
         snprintf(message, GVANE_MESSAGE_SIZE, "Error loading \"%s\" [error code = %d]\n",
-                 candidate, code);
+                 shown, code);
     }
     return NULL;
 }

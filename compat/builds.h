@@ -25,7 +25,37 @@
     ROW(802, 1, 20220829, "phpgvane820",    "API20220829,TS,VS16") \
     ROW(802, 0, 20220829, "phpgvane820nts", "API20220829,NTS,VS16") \
     ROW(803, 1, 20230831, "phpgvane830",    "API20230831,TS,VS16") \
-    ROW(803, 0, 20230831, "phpgvane830nts", "API20230831,NTS,VS16")
+    ROW(803, 0, 20230831, "phpgvane830nts", "API20230831,NTS,VS16") \
+    ROW(804, 1, 20240924, "phpgvane840",    "API20240924,TS,VS17") \
+    ROW(804, 0, 20240924, "phpgvane840nts", "API20240924,NTS,VS17")
+
+/*
+ * The compiler each PHP for Windows of these versions is built with, as
+ * PHP's own release archives name it (php-8.4.x-nts-Win32-vs17-x64.zip);
+ * tools/package --windows names the DLLs' archives the same way. From
+ * PHP 8.0 on the build identifier names it too; before, only the host's
+ * does. Keep one entry per line.
+ */
+#define GV_WINDOWS_COMPILERS(COMPILER) \
+    COMPILER(503, "vc9") \
+    COMPILER(505, "vc11") \
+    COMPILER(506, "vc11") \
+    COMPILER(700, "vc14") \
+    COMPILER(701, "vc14") \
+    COMPILER(703, "vc15") \
+    COMPILER(704, "vc15") \
+    COMPILER(800, "vs16") \
+    COMPILER(801, "vs16") \
+    COMPILER(802, "vs16") \
+    COMPILER(803, "vs16") \
+    COMPILER(804, "vs17")
+
+/* PHP for Windows takes and shows file names in UTF-8 from 7.1 on, in the
+ * system's ANSI code page before. */
+static constexpr bool gvWindowsAnsiNames(int php)
+{
+    return php < 701;
+}
 
 /* The table as data, for compat.h and for the table's own check. */
 struct GvWindowsBuild {
@@ -38,6 +68,15 @@ struct GvWindowsBuild {
 
 #define GV_WINDOWS_AS_DATA(php, zts, api, dll, id) { php, zts, api, dll, id },
 static constexpr GvWindowsBuild gvWindowsBuilds[] = { GV_WINDOWS_BUILDS(GV_WINDOWS_AS_DATA) };
+#undef GV_WINDOWS_AS_DATA
+
+struct GvWindowsCompiler {
+    int php;
+    const char *compiler;
+};
+
+#define GV_WINDOWS_AS_DATA(php, compiler) { php, compiler },
+static constexpr GvWindowsCompiler gvWindowsCompilers[] = { GV_WINDOWS_COMPILERS(GV_WINDOWS_AS_DATA) };
 #undef GV_WINDOWS_AS_DATA
 
 #endif /* GVANE_COMPAT_BUILDS_H */

@@ -10,6 +10,11 @@
 
 char modulePath[GV_PATH_MAX];
 
+#ifdef PHP_WIN32
+/* The loader's messages name paths as this host names files. */
+const bool hostNamesInAnsi = gvWindowsAnsiNames(gvWindowsBuilds[GV_WINDOWS_THIS_ROW].php);
+#endif
+
 GV_CALLMETHOD_ARGINFO(callmethodArgs)
 
 static const zend_function_entry graphvaneFunctions[] = {

@@ -5,8 +5,9 @@
 #include "compat/compat.h"
 #include "platform/platform.h"
 
-/* The path of this module's own file; empty when it could not be had.
- * Written once, when the file is attached, and read-only afterwards. */
+/* The path of this module's own file, as the platform layer keeps paths
+ * (UTF-8 on Windows); empty when it could not be had. Written once, when
+ * the file is attached, and read-only afterwards. */
 extern char modulePath[GV_PATH_MAX];
 
 extern zend_module_entry graphvane_module_entry;

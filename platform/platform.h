@@ -9,9 +9,12 @@
 #include <stddef.h>
 
 #if defined(_WIN32)
-/* The platform's path limit, and the engine's file name. */
-# define GV_PATH_MAX 260
+/* The engine's file name, and the room for a path as this layer keeps it:
+ * UTF-8, which holds every name Windows can give. A path within Windows'
+ * limit has up to 259 UTF-16 units, each at most three bytes in UTF-8, and
+ * the engine's name may stand in for a shorter module name. */
 # define GV_ENGINE_FILE "gvane.dll"
+# define GV_PATH_MAX (3 * 259 + sizeof GV_ENGINE_FILE)
 #else
 # include <limits.h>
 # define GV_PATH_MAX PATH_MAX
@@ -23,6 +26,18 @@
  * attach notification calls it once. */
 void onModuleAttach(void);
 
+#if defined(_WIN32)
+/* Defined in module/: true for a host that takes and shows file names in
+ * the system's ANSI code page (PHP for Windows before 7.1), false for one
+ * that uses UTF-8. The loader's messages name paths the way the host's own
+ * messages do. */
+extern const bool hostNamesInAnsi;
+#endif
+
+/* Paths below are text as the platform names files: the bytes of the file
+ * system on POSIX systems, UTF-8 on Windows (whatever the host uses for its
+ * messages, so that a name outside the ANSI code page still loads). */
+
 /* The full path of the module's own file into buffer; false when there is
  * none or it does not fit (a cut path is never returned). */
 bool gvOwnPath(char *buffer, size_t size);
@@ -31,8 +46,15 @@ bool gvOwnPath(char *buffer, size_t size);
  * modulePath is empty or the result would not fit. */
 void gvEngineBeside(const char *modulePath, char *buffer, size_t size);
 
-/* Load a library, by path or by bare name through the system's search.
- * A loaded library is never released. NULL on failure. */
+/* A path as the host writes file names in its messages (on Windows, the
+ * ANSI code page for the hosts that use it), for the loader's messages.
+ * A buffer of GV_PATH_MAX bytes holds any path the calls above give. */
+void gvPathForMessage(const char *path, char *buffer, size_t size);
+
+/* Load a library, by path or by bare name through the system's search
+ * (on Windows without the current directory: a DLL planted wherever the
+ * host happens to run is never loaded). A loaded library is never
+ * released. NULL on failure. */
 void *gvOpenLibrary(const char *name);
 
 /* The address of an exported symbol, NULL when the library has none. */
@@ -46,8 +68,9 @@ int gvLastError(void);
 
 /* The loader's own words for the call that failed last: dlerror() on POSIX
  * systems, which names the file it could not open (the engine, or a library
- * the engine needs); the system's text for the error code on Windows. Never
- * NULL; cut short at GV_REASON_SIZE bytes. Read it at once after the
+ * the engine needs); the system's text for the error code on Windows, in
+ * the host's encoding of file names. Never NULL; cut short at
+ * GV_REASON_SIZE bytes. Read it at once after the
  * failing call, like gvLastError. */
 #define GV_REASON_SIZE 1024
 const char *gvLastReason(void);

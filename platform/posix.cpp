@@ -69,6 +69,12 @@ void gvEngineBeside(const char *modulePath, char *buffer, size_t size)
     memcpy(buffer + directory, GV_ENGINE_FILE, sizeof GV_ENGINE_FILE);
 }
 
+/* PHP shows a file's name as the bytes the file system has. */
+void gvPathForMessage(const char *path, char *buffer, size_t size)
+{
+    snprintf(buffer, size, "%s", path);
+}
+
 /* Written only while the module starts, before any script runs. dlerror()'s
  * text lasts only until the next loader call, so it is copied. */
 static int lastError;

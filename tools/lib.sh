@@ -150,6 +150,57 @@ run_fuzz() {
     return "$status"
 }
 
+# pe_number FILE OFFSET SIZE: the little-endian number of SIZE bytes (2 or
+# 4) at OFFSET in FILE, as Windows' headers store them.
+pe_number() {
+    od -An -t "u$3" --endian=little -j "$2" -N "$3" "$1" | tr -d ' \n'
+}
+
+# pe_hardening FILE: whether a Windows x64 DLL asks for what Windows gives
+# only on request, read from its headers: address randomisation over the
+# whole 64-bit range (DYNAMIC_BASE, HIGH_ENTROPY_VA) with the relocations
+# that make it possible, and data that is never run (NX_COMPAT); and no
+# section both writable and executable, which would undo the latter. Says
+# what is wrong and fails, or prints nothing.
+pe_hardening() {
+    local file=$1 pe magic sections optional dll relocations table i entry flags name status=0
+    pe=$(pe_number "$file" 60 4)
+    if [ -z "$pe" ] || [ "$(od -An -c -j "$pe" -N 2 "$file" | tr -d ' ')" != PE ]; then
+        echo "$file is not a Windows executable"
+        return 1
+    fi
+    sections=$(pe_number "$file" $((pe + 6)) 2)
+    optional=$(pe_number "$file" $((pe + 20)) 2)
+    magic=$(pe_number "$file" $((pe + 24)) 2)
+    if [ "$magic" != 523 ]; then # 0x20b
+        echo "$file is not a 64-bit executable"
+        return 1
+    fi
+    dll=$(pe_number "$file" $((pe + 24 + 70)) 2)
+    relocations=$(pe_number "$file" $((pe + 24 + 112 + 5 * 8 + 4)) 4)
+    for name in 32:HIGH_ENTROPY_VA 64:DYNAMIC_BASE 256:NX_COMPAT; do
+        if (( (dll & ${name%%:*}) == 0 )); then
+            echo "$(basename "$file") does not ask for ${name#*:}"
+            status=1
+        fi
+    done
+    if [ "${relocations:-0}" -eq 0 ]; then
+        echo "$(basename "$file") has no relocations: Windows cannot move it"
+        status=1
+    fi
+    table=$((pe + 24 + optional))
+    for ((i = 0; i < sections; i++)); do
+        entry=$((table + 40 * i))
+        flags=$(pe_number "$file" $((entry + 36)) 4)
+        if (( (flags & 0x20000000) && (flags & 0x80000000) )); then
+            name=$(dd if="$file" bs=1 skip="$entry" count=8 2>/dev/null | tr -d '\0')
+            echo "$(basename "$file") has a section both writable and executable: $name"
+            status=1
+        fi
+    done
+    return $status
+}
+
 # Runs a command inside a Debian root of tools/host (root), over a writable
 # layer of the caller's (layer: its changes/ holds what the command
 # writes, and what the caller puts there beforehand, such as a copy of the

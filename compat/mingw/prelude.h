@@ -15,7 +15,11 @@
  * a 64-bit integer. Their guard keeps them from declaring it at all. */
 #define _PID_T_
 
-/* zend_atomic.h (PHP 8.1 on) uses an intrinsic mingw does not declare. */
+/* zend_atomic.h (PHP 8.1 on) uses intrinsics mingw does not declare: the
+ * exchange, and from PHP 8.4 on the compare-and-exchange, which returns
+ * the value it found, as GCC's builtin does. */
 #define InterlockedExchange8(target, value) __atomic_exchange_n((target), (value), __ATOMIC_SEQ_CST)
+#define InterlockedCompareExchange8(target, exchange, comparand) \
+    __sync_val_compare_and_swap((target), (comparand), (exchange))
 
 #endif /* GVANE_MINGW_PRELUDE_H */

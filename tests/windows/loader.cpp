@@ -5,21 +5,23 @@
  *
  *   loader.exe MODULE [--path DIR] [--threads N]
  *
- * --path puts DIR at the front of PATH before the module is loaded. PATH
- * is the part of the standard DLL search a user sets, and the engine's
- * fallback load goes through that search; the current directory, another
- * part of it, is the one wine was started in. --threads starts and ends N
- * threads once the module is attached, so that it receives thread attach
- * and detach notifications.
+ * --path puts DIR at the front of PATH before the module is loaded: PATH
+ * is the part of the engine's search by name a user sets. The current
+ * directory, which that search leaves out, is the one wine was started in.
+ * --threads starts and ends N threads once the module is attached, so that
+ * it receives thread attach and detach notifications. Paths are printed in
+ * UTF-8.
  */
 #include "bridge/binding.h"
 
 #include <windows.h>
+#include <shellapi.h>
 #include <fcntl.h>
 #include <io.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <wchar.h>
 
 typedef const char *(*OwnPathFunc)(void);
 typedef int (*AttachCallsFunc)(void);
@@ -31,10 +33,13 @@ static DWORD WINAPI idle(LPVOID)
     return 0;
 }
 
-/* The file a loaded module came from, or "none". */
-static const char *moduleFile(HMODULE module, char *buffer, DWORD size)
+/* The file a loaded module came from, in UTF-8, or "none". */
+static const char *moduleFile(HMODULE module, char *buffer, int size)
 {
-    if (!module || !GetModuleFileNameA(module, buffer, size)) {
+    wchar_t name[32768];
+    DWORD length = module ? GetModuleFileNameW(module, name, 32768) : 0;
+    if (length == 0 || length >= 32768
+        || !WideCharToMultiByte(CP_UTF8, 0, name, -1, buffer, size, NULL, NULL)) {
         return "none";
     }
     return buffer;
@@ -50,47 +55,51 @@ static void *need(HMODULE module, const char *name)
     return address;
 }
 
-int main(int argc, char **argv)
+int main()
 {
     /* Plain \n line ends, and the engine's message shown as it is. */
     _setmode(_fileno(stdout), _O_BINARY);
-    if (argc < 2) {
+    /* The wide command line: the cases' directories have names outside the
+     * ANSI code page. */
+    int argc = 0;
+    wchar_t **argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    if (!argv || argc < 2) {
         fprintf(stderr, "usage: loader MODULE [--path DIR] [--threads N]\n");
         return 2;
     }
     int threads = 0;
     for (int i = 2; i + 1 < argc; i += 2) {
-        if (strcmp(argv[i], "--path") == 0) {
-            static char path[32768];
-            const char *rest = getenv("PATH");
-            snprintf(path, sizeof path, "%s;%s", argv[i + 1], rest ? rest : "");
-            SetEnvironmentVariableA("PATH", path);
-        } else if (strcmp(argv[i], "--threads") == 0) {
-            threads = atoi(argv[i + 1]);
+        if (wcscmp(argv[i], L"--path") == 0) {
+            static wchar_t path[65536];
+            static wchar_t rest[32768];
+            if (!GetEnvironmentVariableW(L"PATH", rest, 32768)) {
+                rest[0] = L'\0';
+            }
+            _snwprintf(path, 65535, L"%ls;%ls", argv[i + 1], rest);
+            path[65535] = L'\0';
+            SetEnvironmentVariableW(L"PATH", path);
+        } else if (wcscmp(argv[i], L"--threads") == 0) {
+            threads = _wtoi(argv[i + 1]);
         }
     }
 
     HMODULE witness = NULL;
     if (threads > 0) {
-        char own[MAX_PATH];
-        GetModuleFileNameA(NULL, own, sizeof own);
-        strcpy(strrchr(own, '\\') + 1, "witness.dll");
-        witness = LoadLibraryA(own);
+        wchar_t own[MAX_PATH];
+        GetModuleFileNameW(NULL, own, MAX_PATH);
+        wcscpy(wcsrchr(own, L'\\') + 1, L"witness.dll");
+        witness = LoadLibraryW(own);
         if (!witness) {
-            printf("loader: cannot load %s [error code = %lu]\n", own, GetLastError());
+            printf("loader: cannot load witness.dll [error code = %lu]\n", GetLastError());
             return 2;
         }
     }
 
     /* The wide call: the ANSI one stops at MAX_PATH, and the long path
      * cases load the module from deeper directories. */
-    static wchar_t module[32768];
-    HMODULE probe = NULL;
-    if (MultiByteToWideChar(CP_ACP, 0, argv[1], -1, module, 32768)) {
-        probe = LoadLibraryW(module);
-    }
+    HMODULE probe = LoadLibraryW(argv[1]);
     if (!probe) {
-        printf("loader: cannot load %s [error code = %lu]\n", argv[1], GetLastError());
+        printf("loader: cannot load the module [error code = %lu]\n", GetLastError());
         return 2;
     }
     OwnPathFunc ownPath = reinterpret_cast<OwnPathFunc>(need(probe, "probeOwnPath"));
@@ -115,13 +124,13 @@ int main(int argc, char **argv)
 
     char message[GVANE_MESSAGE_SIZE] = "";
     static char reasons[GV_REASONS_SIZE];
-    char file[MAX_PATH];
+    static char file[3 * 32768];
     RunMethodFunc entry = bind(message, reasons);
     if (entry) {
         HMODULE engine = NULL;
-        GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS
+        GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS
                                | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                           reinterpret_cast<LPCSTR>(entry), &engine);
+                           reinterpret_cast<LPCWSTR>(entry), &engine);
         printf("bound: %s\n", moduleFile(engine, file, sizeof file));
         return 0;
     }
@@ -134,6 +143,6 @@ int main(int argc, char **argv)
     if (reasons[0]) {
         printf("reasons: %s\n", reasons);
     }
-    printf("still loaded: %s\n", moduleFile(GetModuleHandleA("gvane.dll"), file, sizeof file));
+    printf("still loaded: %s\n", moduleFile(GetModuleHandleW(L"gvane.dll"), file, sizeof file));
     return 0;
 }
