@@ -20,7 +20,7 @@ if test "$PHP_GVANE" != "no"; then
 
   AC_CHECK_FUNC([dlopen], [], [PHP_ADD_LIBRARY([dl], [1], [GVANE_SHARED_LIBADD])])
 
-  gvane_sources="module/module.cpp bridge/startup.cpp bridge/binding.cpp bridge/dispatch.cpp \
+  gvane_sources="module/module.cpp module/attach.cpp bridge/startup.cpp bridge/binding.cpp bridge/dispatch.cpp \
     convert/table.cpp convert/scalars.cpp convert/arrays.cpp info/info.cpp \
     platform/posix.cpp"
   dnl PHP's headers are read as system headers, so that -Wall -Wextra judge

@@ -3,6 +3,13 @@
 #define GVANE_BRIDGE_H
 
 #include "compat/compat.h"
+#include "platform/platform.h"
+
+/* Where the engine is looked for first: the path of this module's own
+ * file, as the platform layer keeps paths (UTF-8 on Windows); empty when
+ * it could not be had. Written once, by module/ when the file is attached,
+ * and read-only afterwards. */
+extern char modulePath[GV_PATH_MAX];
 
 /* The engine's entry point once bound; NULL until the module has started. */
 extern RunMethodFunc boundRunMethod;

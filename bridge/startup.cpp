@@ -3,9 +3,9 @@
  */
 #include "bridge/bridge.h"
 #include "bridge/binding.h"
-#include "module/module.h"
 #include "convert/convert.h"
 
+char modulePath[GV_PATH_MAX];
 RunMethodFunc boundRunMethod;
 char loadError[GVANE_MESSAGE_SIZE];
 

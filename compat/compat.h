@@ -53,8 +53,11 @@ static_assert(GV_WINDOWS_THIS_ROW >= 0,
 static_assert(GV_WINDOWS_THIS_ROW < 0 || gvWindowsBuilds[GV_WINDOWS_THIS_ROW].zendApi == ZEND_MODULE_API_NO,
               "compat/builds.h names another zend_api for this PHP");
 # define GV_BUILD_ID (gvWindowsBuilds[GV_WINDOWS_THIS_ROW].buildId)
+/* How this host names files in its messages (see gvNameFilesInAnsi). */
+# define GV_ANSI_FILE_NAMES gvWindowsAnsiNames(gvWindowsBuilds[GV_WINDOWS_THIS_ROW].php)
 #else
 # define GV_BUILD_ID ZEND_MODULE_BUILD_ID
+# define GV_ANSI_FILE_NAMES false
 #endif
 
 /*

@@ -3,17 +3,12 @@
  * the function table, and what happens when the file is attached.
  */
 #include "module/module.h"
+#include "module/attach.h"
 #include "bridge/bridge.h"
 #include "info/info.h"
+#include "platform/platform.h"
 
 #include <string.h>
-
-char modulePath[GV_PATH_MAX];
-
-#ifdef PHP_WIN32
-/* The loader's messages name paths as this host names files. */
-const bool hostNamesInAnsi = gvWindowsAnsiNames(gvWindowsBuilds[GV_WINDOWS_THIS_ROW].php);
-#endif
 
 GV_CALLMETHOD_ARGINFO(callmethodArgs)
 
@@ -70,6 +65,7 @@ static void adoptHostBuildId(void)
 
 void onModuleAttach(void)
 {
+    gvNameFilesInAnsi(GV_ANSI_FILE_NAMES);
     if (!gvOwnPath(modulePath, sizeof modulePath)) {
         modulePath[0] = '\0';
     }

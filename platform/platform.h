@@ -21,18 +21,12 @@
 # define GV_ENGINE_FILE "libgvane.so"
 #endif
 
-/* Defined in module/: what must happen when the module's file is attached
- * to the process, before the host reads the module record. The platform's
- * attach notification calls it once. */
-void onModuleAttach(void);
-
-#if defined(_WIN32)
-/* Defined in module/: true for a host that takes and shows file names in
- * the system's ANSI code page (PHP for Windows before 7.1), false for one
- * that uses UTF-8. The loader's messages name paths the way the host's own
- * messages do. */
-extern const bool hostNamesInAnsi;
-#endif
+/* How the host names files in its messages: in the system's ANSI code page
+ * (PHP for Windows before 7.1) when ansi is true, as the file system does
+ * otherwise (UTF-8 on Windows). The loader's messages name paths the way
+ * the host's own messages do. Told once, when the module's file is
+ * attached, before anything is loaded; POSIX systems have one way only. */
+void gvNameFilesInAnsi(bool ansi);
 
 /* Paths below are text as the platform names files: the bytes of the file
  * system on POSIX systems, UTF-8 on Windows (whatever the host uses for its

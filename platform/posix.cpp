@@ -18,11 +18,10 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-/* The host reads the module record right after dlopen returns, and there is
- * no DllMain here: a load-time constructor is what runs in between. */
-__attribute__((constructor)) static void attachModule(void)
+/* File names are bytes here, in the host's messages as on disk. */
+void gvNameFilesInAnsi(bool ansi)
 {
-    onModuleAttach();
+    (void)ansi;
 }
 
 bool gvOwnPath(char *buffer, size_t size)

@@ -1,6 +1,5 @@
 /*
- * Loader, path and memory services on Windows (DllMain and the DLL
- * services).
+ * Loader, path and memory services on Windows (the DLL services).
  *
  * Every path goes through the wide (UTF-16) calls, which take any name the
  * file system holds. The ANSI calls turn a letter outside the system's
@@ -23,23 +22,13 @@
 static_assert(GV_PATH_MAX + sizeof "Error loading \"\" [error code = -2147483648]\n" <= GVANE_MESSAGE_SIZE,
               "a path beside the module must fit the loading message");
 
-/* This DLL's own handle, as the loader gave it to DllMain. */
-static HMODULE ownModule;
+/* Written once, when the module's file is attached, before anything is
+ * loaded. */
+static bool hostNamesInAnsi;
 
-/*
- * The host reads the module record as soon as LoadLibrary returns, and
- * process attach is the one moment before that. Thread attach and detach
- * and process detach change nothing: the path is recorded once, and the
- * engine stays loaded until the process ends.
- */
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
+void gvNameFilesInAnsi(bool ansi)
 {
-    (void)reserved;
-    if (reason == DLL_PROCESS_ATTACH) {
-        ownModule = instance;
-        onModuleAttach();
-    }
-    return TRUE;
+    hostNamesInAnsi = ansi;
 }
 
 /* ---- Names as UTF-8 ---------------------------------------------------- */
@@ -195,7 +184,11 @@ static void toHostText(const wchar_t *text, char *buffer, size_t size)
 
 bool gvOwnPath(char *buffer, size_t size)
 {
-    if (!ownModule) {
+    /* The DLL that holds this very function: this module, however the host
+     * named it when it loaded it. */
+    HMODULE ownModule;
+    if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                            reinterpret_cast<LPCWSTR>(&gvOwnPath), &ownModule)) {
         return false;
     }
     /* Windows loads a DLL from a path within its limit of MAX_PATH units,

@@ -51,6 +51,8 @@ ensure_packages() {
 }
 
 # phpize && ./configure && make in a source tree (the checkout by default),
+# with the stand-in engine and the test fixtures beside the module
+# (make test-engines),
 # against the PHP whose php-config is given (the first on PATH by default;
 # a Debian php-configX.Y goes with its phpizeX.Y). A third argument
 # "sanitizers" builds the module and the stand-in with the address and
@@ -79,7 +81,7 @@ build_extension() {
         cd "$tree"
         { "$phpize" && env "${flags[@]}" ./configure --quiet --with-php-config="$php_config" && make clean; } >"$log" 2>&1 \
             || exit 1
-        make -j"$(nproc)" >"$log" 2>&1 || exit 1
+        make -j"$(nproc)" all test-engines >"$log" 2>&1 || exit 1
         if grep -i "warning:" "$log"; then
             echo "The build is not warning-free"
             exit 2

@@ -1,12 +1,14 @@
 /*
- * A stand-in for the extension's DLL, built from the same platform layer
- * and engine binding: it records its own path when attached, as module/
- * does, and lets loader.exe bind the engine and look at the outcome.
+ * A stand-in for the extension's DLL, built from the same platform layer,
+ * engine binding and load-time hook (module/attach.cpp): it records its
+ * own path when attached, as module/ does, and lets loader.exe bind the
+ * engine and look at the outcome.
  * Built twice: as for a PHP that names files in UTF-8 (probe.dll), and
  * with PROBE_ANSI_NAMES as for one that names them in the ANSI code page
  * (probe-ansi.dll).
  */
 #include "bridge/binding.h"
+#include "module/attach.h"
 #include "platform/platform.h"
 
 #define PROBE_EXPORT extern "C" __declspec(dllexport)
@@ -14,13 +16,12 @@
 #ifndef PROBE_ANSI_NAMES
 # define PROBE_ANSI_NAMES false
 #endif
-const bool hostNamesInAnsi = PROBE_ANSI_NAMES;
-
 static char ownPath[GV_PATH_MAX];
 static int attachCalls;
 
 void onModuleAttach(void)
 {
+    gvNameFilesInAnsi(PROBE_ANSI_NAMES);
     if (!gvOwnPath(ownPath, sizeof ownPath)) {
         ownPath[0] = '\0';
     }
