@@ -11,7 +11,7 @@
 #
 # One line per check, then "N passed, N failed".
 set -uo pipefail
-. "$(dirname "$0")/../../tools/lib.sh"
+. "$(dirname "$0")/../lib.sh"
 
 [ $# -ge 2 ] && [ $((($# - 2) % 3)) -eq 0 ] \
     || { echo "usage: tests/hosts/checks.sh WORK DEFAULT-MODULE [NAME PHP-CONFIG MODULE]..." >&2; exit 2; }
@@ -24,22 +24,6 @@ while [ $# -gt 0 ]; do
     built[$1]=$3
     shift 3
 done
-
-passed=0
-failed=0
-check() {
-    local name=$1
-    shift
-    local output
-    if output=$("$@" 2>&1); then
-        echo "pass  $name"
-        passed=$((passed + 1))
-    else
-        echo "FAIL  $name"
-        sed 's/^/      /' <<<"$output"
-        failed=$((failed + 1))
-    fi
-}
 
 have() {
     [ -n "${built[$1]:-}" ]
@@ -146,6 +130,4 @@ for name in "${!built[@]}"; do
     fi
 done
 
-echo
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish
