@@ -16,28 +16,30 @@ test-engines: $(phplibdir)/libgvane.so $(builddir)/tests/fixtures/unbound/libgva
 
 # The stand-in engine is not part of the extension: tests and the demo use
 # it in place of the real engine. It goes next to the module, which is
-# where the module looks for its engine first.
+# where the module looks for its engine first. It and the fixtures are
+# compiled and linked with the build's own flags, as the module is (a
+# distribution's hardening among them).
 GVANE_ENGINE_FLAGS = -std=c++17 -Wall -Wextra -fvisibility=hidden -fno-exceptions -fno-rtti -fPIC -shared -I$(srcdir) -I$(srcdir)/include
 
 $(phplibdir)/libgvane.so: $(srcdir)/standin/engine.cpp $(srcdir)/standin/chart.cpp $(srcdir)/standin/chart.h $(srcdir)/include/gvane/engine.h
 	@mkdir -p $(phplibdir)
-	$(CXX) $(CXXFLAGS_CLEAN) $(GVANE_ENGINE_FLAGS) -o $@ $(srcdir)/standin/engine.cpp $(srcdir)/standin/chart.cpp
+	$(CXX) $(CXXFLAGS_CLEAN) $(CPPFLAGS) $(LDFLAGS) $(GVANE_ENGINE_FLAGS) -o $@ $(srcdir)/standin/engine.cpp $(srcdir)/standin/chart.cpp
 
 # A loadable library without runMethod, for the loader tests.
 $(builddir)/tests/fixtures/unbound/libgvane.so: $(srcdir)/tests/fixtures/unbound.cpp
 	@mkdir -p $(builddir)/tests/fixtures/unbound
-	$(CXX) $(CXXFLAGS_CLEAN) $(GVANE_ENGINE_FLAGS) -o $@ $(srcdir)/tests/fixtures/unbound.cpp
+	$(CXX) $(CXXFLAGS_CLEAN) $(CPPFLAGS) $(LDFLAGS) $(GVANE_ENGINE_FLAGS) -o $@ $(srcdir)/tests/fixtures/unbound.cpp
 
 # An engine that needs a library of its own. The library stays in a
 # directory of its own, so that the engine's directory lacks it; the tests
 # copy it where they want it found.
 $(builddir)/tests/fixtures/dependent/libgvane.so: $(srcdir)/tests/fixtures/dependent.cpp $(builddir)/tests/fixtures/dependency/libgvanedep.so $(srcdir)/include/gvane/engine.h
 	@mkdir -p $(builddir)/tests/fixtures/dependent
-	$(CXX) $(CXXFLAGS_CLEAN) $(GVANE_ENGINE_FLAGS) -o $@ $(srcdir)/tests/fixtures/dependent.cpp -L$(builddir)/tests/fixtures/dependency -lgvanedep
+	$(CXX) $(CXXFLAGS_CLEAN) $(CPPFLAGS) $(LDFLAGS) $(GVANE_ENGINE_FLAGS) -o $@ $(srcdir)/tests/fixtures/dependent.cpp -L$(builddir)/tests/fixtures/dependency -lgvanedep
 
 $(builddir)/tests/fixtures/dependency/libgvanedep.so: $(srcdir)/tests/fixtures/dependency.cpp
 	@mkdir -p $(builddir)/tests/fixtures/dependency
-	$(CXX) $(CXXFLAGS_CLEAN) $(GVANE_ENGINE_FLAGS) -Wl,-soname,libgvanedep.so -o $@ $(srcdir)/tests/fixtures/dependency.cpp
+	$(CXX) $(CXXFLAGS_CLEAN) $(CPPFLAGS) $(LDFLAGS) $(GVANE_ENGINE_FLAGS) -Wl,-soname,libgvanedep.so -o $@ $(srcdir)/tests/fixtures/dependency.cpp
 
 # phpize's install-modules copies everything in modules/, and after make
 # test the stand-in is there too: installed next to the module, it would be

@@ -35,6 +35,19 @@ check() {
     fi
 }
 
+# check_or_show LABEL DETAILS COMMAND...: as check, but a failure shows
+# DETAILS, what the runner gathered of the state, rather than the
+# command's own output.
+check_or_show() {
+    local label=$1 details=$2
+    shift 2
+    if "$@"; then
+        pass "$label"
+    else
+        fail "$label" "$details"
+    fi
+}
+
 # Ends the run with the summary tools/test reads, "N passed, N failed",
 # after an optional line of the runner's own; the status says whether
 # anything failed.
