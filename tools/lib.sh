@@ -45,7 +45,7 @@ ensure_packages() {
             || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
+    echo "Installing: ${missing[*]}" >&2
     apt_locked update -q >/dev/null
     apt_locked install -y -q --no-install-recommends "${missing[@]}" >/dev/null
 }
