@@ -432,6 +432,24 @@ void noteStatus(char *report, size_t *at, const char *name, int status, bool wro
     noteEntry(report, at, entry);
 }
 
+// A list-reading slot called with a marked list and count, then its release
+// slot with the marker itself; answers whether the first refused and wrote
+// neither (the release routine's part is only that nothing crashes).
+template <typename T>
+bool strayList(char *report, size_t *at, void *value, T *mark,
+               int32_t (GVANE_CALL *read)(void *, T **, int32_t *), const char *readName,
+               void (GVANE_CALL *release)(T *), const char *releaseName)
+{
+    T *list = mark;
+    int32_t count = kMarkInt;
+    int status = read(value, &list, &count);
+    bool wrote = list != mark || count != kMarkInt;
+    noteStatus(report, at, readName, status, wrote);
+    release(mark);
+    noteEntry(report, at, releaseName);
+    return status == 0 && !wrote;
+}
+
 // Calls each of the fourteen slots the information page leaves to refusing
 // routines, the way a careless engine might: the reading routines with
 // marked out-parameters and the operation's name as the value, the release
@@ -463,32 +481,12 @@ bool strayIntoOtherSlots(const Call &c, char *report)
     noteStatus(report, &at, "toBool", status, i != kMarkInt);
     clean = clean && status == 0 && i == kMarkInt;
 
-    char **strings = markStrings;
-    int32_t count = kMarkInt;
-    status = t->toStringArray(value, &strings, &count);
-    bool wrote = strings != markStrings || count != kMarkInt;
-    noteStatus(report, &at, "toStringArray", status, wrote);
-    clean = clean && status == 0 && !wrote;
-    t->freeStringArray(markStrings);
-    noteEntry(report, &at, "freeStringArray");
-
-    double *doubles = markDoubles;
-    count = kMarkInt;
-    status = t->toDoubleArray(value, &doubles, &count);
-    wrote = doubles != markDoubles || count != kMarkInt;
-    noteStatus(report, &at, "toDoubleArray", status, wrote);
-    clean = clean && status == 0 && !wrote;
-    t->freeDoubleArray(markDoubles);
-    noteEntry(report, &at, "freeDoubleArray");
-
-    int32_t *ints = markInts;
-    count = kMarkInt;
-    status = t->toIntArray(value, &ints, &count);
-    wrote = ints != markInts || count != kMarkInt;
-    noteStatus(report, &at, "toIntArray", status, wrote);
-    clean = clean && status == 0 && !wrote;
-    t->freeIntArray(markInts);
-    noteEntry(report, &at, "freeIntArray");
+    clean = strayList(report, &at, value, markStrings, t->toStringArray, "toStringArray",
+                      t->freeStringArray, "freeStringArray") && clean;
+    clean = strayList(report, &at, value, markDoubles, t->toDoubleArray, "toDoubleArray",
+                      t->freeDoubleArray, "freeDoubleArray") && clean;
+    clean = strayList(report, &at, value, markInts, t->toIntArray, "toIntArray",
+                      t->freeIntArray, "freeIntArray") && clean;
 
     // Whether these wrote the result shows in the version the page prints.
     static const double pair[] = {1.5, 2.5};
