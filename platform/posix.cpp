@@ -161,7 +161,29 @@ const char *gvLastReason(void)
  * the file below is "always", or "madvise" and the block was advised; the
  * bracketed word is the one in force. Where it is "never" the advice does
  * nothing, and rounding blocks up to whole huge pages would only cost
- * memory. */
+ * memory.
+ *
+ * Some containers and chroots do not mount /sys, or hide it. The setting
+ * cannot be read there, yet the kernel's setting holds all the same, so
+ * the module goes on as if it were "madvise" with the usual size: the
+ * size of a page table's worth of ordinary pages, 2 MiB with 4 KiB pages.
+ * Where the kernel has no huge pages, or they are off, it refuses or
+ * ignores the advice and nothing is lost but the rounding. Only a /sys
+ * that is there and says nothing of huge pages means a kernel built
+ * without them. */
+#ifdef MADV_HUGEPAGE
+static bool sysfsReadable(void)
+{
+    return access("/sys/kernel/mm", R_OK | X_OK) == 0;
+}
+
+static size_t usualLargePage(void)
+{
+    long page = sysconf(_SC_PAGESIZE);
+    return page == 4096 ? static_cast<size_t>(page) * 512 : 0;
+}
+#endif
+
 size_t gvLargePageSize(void)
 {
 #ifdef MADV_HUGEPAGE
@@ -169,7 +191,7 @@ size_t gvLargePageSize(void)
     char size[32] = "";
     FILE *file = fopen("/sys/kernel/mm/transparent_hugepage/enabled", "r");
     if (!file) {
-        return 0;
+        return sysfsReadable() ? 0 : usualLargePage();
     }
     bool read = fgets(setting, sizeof setting, file) != NULL;
     fclose(file);
@@ -178,7 +200,7 @@ size_t gvLargePageSize(void)
     }
     file = fopen("/sys/kernel/mm/transparent_hugepage/hpage_pmd_size", "r");
     if (!file) {
-        return 0;
+        return usualLargePage();
     }
     read = fgets(size, sizeof size, file) != NULL;
     fclose(file);

@@ -103,6 +103,38 @@ copy_tree() {
     (cd "$root" && git ls-files -co --exclude-standard -z | tar --null -cf - -T -) | tar -xf - -C "$dir"
 }
 
+# The settings that turn opcache on for the command line of the given php,
+# one per line: from PHP 8.5 on it is part of PHP itself, before it is a
+# zend_extension in PHP's extension directory. With "protected", its shared
+# memory is also write-protected outside its own writes; with "jit", the
+# tracing JIT compiles every function, loop and return from its first run
+# (hot thresholds of 1), so that every call of callmethod runs from
+# JIT-compiled code, which calls internal functions by paths of its own.
+opcache_settings() {
+    local php=$1 mode=${2:-}
+    if ! "$php" -n -r 'exit(function_exists("opcache_get_status") ? 0 : 1);'; then
+        printf '%s\n' -d "zend_extension=$("$php" -n -r 'echo PHP_EXTENSION_DIR;')/opcache.so"
+    fi
+    printf '%s\n' -d opcache.enable_cli=1
+    case $mode in
+        protected) printf '%s\n' -d opcache.protect_memory=1 ;;
+        jit) printf '%s\n' -d opcache.jit=tracing -d opcache.jit_buffer_size=64M \
+                 -d opcache.jit_hot_func=1 -d opcache.jit_hot_loop=1 \
+                 -d opcache.jit_hot_return=1 -d opcache.jit_hot_side_exit=1 ;;
+    esac
+}
+
+# Whether opcache, with the JIT when asked, is on in php with the given
+# settings: a pass meant to run on it must not quietly run without it.
+opcache_on() {
+    local php=$1 mode=$2
+    shift 2
+    local on
+    on=$("$php" -n "$@" -r '$s = opcache_get_status(false);
+        echo $s ? ($s["jit"]["on"] ?? false ? "jit" : "opcache") : "off";' 2>&1)
+    [ "$on" = "$mode" ] || { echo "$php with $*: $on"; return 1; }
+}
+
 # Debian's PHP with the sanitizers' runtime preloaded, for a module built
 # with them: sets sanitizer_preload (for LD_PRELOAD) and sanitizer_options
 # (for ASAN_OPTIONS), with a small library of ours built into dir. PHP
