@@ -27,7 +27,11 @@
     ROW(803, 1, 20230831, "phpgvane830",    "API20230831,TS,VS16") \
     ROW(803, 0, 20230831, "phpgvane830nts", "API20230831,NTS,VS16") \
     ROW(804, 1, 20240924, "phpgvane840",    "API20240924,TS,VS17") \
-    ROW(804, 0, 20240924, "phpgvane840nts", "API20240924,NTS,VS17")
+    ROW(804, 0, 20240924, "phpgvane840nts", "API20240924,NTS,VS17") \
+    ROW(805, 1, 20250925, "phpgvane850",    "API20250925,TS,VS17") \
+    ROW(805, 0, 20250925, "phpgvane850nts", "API20250925,NTS,VS17") \
+    ROW(806, 1, 20260924, "phpgvane860",    "API20260924,TS,VS17") \
+    ROW(806, 0, 20260924, "phpgvane860nts", "API20260924,NTS,VS17")
 
 /*
  * The compiler each PHP for Windows of these versions is built with, as
@@ -48,7 +52,9 @@
     COMPILER(801, "vs16") \
     COMPILER(802, "vs16") \
     COMPILER(803, "vs16") \
-    COMPILER(804, "vs17")
+    COMPILER(804, "vs17") \
+    COMPILER(805, "vs17") \
+    COMPILER(806, "vs17")
 
 /* PHP for Windows takes and shows file names in UTF-8 from 7.1 on, in the
  * system's ANSI code page before. */
