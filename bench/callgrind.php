@@ -22,6 +22,9 @@ switch ($o['loop']) {
         oursEchoString($calls, str_repeat('0123456789', 10));
         break;
     case 'floor':
+        floorFmod($calls, $x, $y);
+        break;
+    case 'max':
         floorMax($calls, $x, $y);
         break;
     case 'ffi':

@@ -1,7 +1,9 @@
 <?php
 /*
  * Round trips: the extension, the floor (an internal function taking as
- * many arguments) and the FFI peer, interleaved in the same rounds.
+ * many arguments) and the FFI peer, interleaved in the same rounds; beside
+ * the two-argument round trips also max($a, $b), the floor of earlier
+ * runs, which PHP 8.4 and later call without a frame.
  */
 require __DIR__ . '/harness.php';
 
@@ -33,16 +35,18 @@ $rows = [
     'echoDouble' => [
         'args' => 2,
         'ours' => fn ($n) => oursEchoDouble($n, $x),
-        'floor' => fn ($n) => floorMax($n, $x, $y),
+        'floor' => fn ($n) => floorFmod($n, $x, $y),
+        'max' => fn ($n) => floorMax($n, $x, $y),
         'ffi' => fn ($n) => ffiEchoDouble($n, $engine, $x),
-        'floorName' => 'max($a, $b)',
+        'floorName' => 'fmod($a, $b)',
     ],
     'echoString (100 bytes)' => [
         'args' => 2,
         'ours' => fn ($n) => oursEchoString($n, $s),
-        'floor' => fn ($n) => floorMax($n, $x, $y),
+        'floor' => fn ($n) => floorFmod($n, $x, $y),
+        'max' => fn ($n) => floorMax($n, $x, $y),
         'ffi' => fn ($n) => ffiEchoString($n, $engine, $s),
-        'floorName' => 'max($a, $b)',
+        'floorName' => 'fmod($a, $b)',
     ],
     'argCount (20 arguments)' => [
         'args' => 20,
@@ -55,14 +59,16 @@ $rows = [
 
 $variants = [];
 foreach ($rows as $name => $row) {
-    foreach (['ours', 'floor', 'ffi'] as $kind) {
-        $variants["$kind $name"] = $row[$kind];
+    foreach (['ours', 'floor', 'max', 'ffi'] as $kind) {
+        if (isset($row[$kind])) {
+            $variants["$kind $name"] = $row[$kind];
+        }
     }
 }
 progress('round trips: ' . count($variants) . " variants, {$o['rounds']} rounds");
 $ns = timeRounds($variants, (int) $o['rounds'], (float) $o['target']);
 
-$out = ['group' => 'calls', 'rounds' => (int) $o['rounds'], 'opcache' => opcacheActive(),
+$out = ['group' => 'calls', 'rounds' => (int) $o['rounds'], 'opcache' => opcacheActive(), 'jit' => jitActive(),
         'emptyLoop' => summary($ns[EMPTY_LOOP]), 'rows' => []];
 foreach ($rows as $name => $row) {
     $out['rows'][] = [
@@ -71,6 +77,7 @@ foreach ($rows as $name => $row) {
         'floorName' => $row['floorName'],
         'ours' => summary($ns["ours $name"]),
         'floor' => summary($ns["floor $name"]),
+        'max' => isset($row['max']) ? summary($ns["max $name"]) : null,
         'ffi' => summary($ns["ffi $name"]),
     ];
 }

@@ -1,11 +1,12 @@
 <?php
 /*
- * echoDouble and echoString beside max($a, $b) in the same rounds, with
- * whichever engine sits beside the module: tools/bench runs this in several
- * processes with the stand-in and with the bare engine (bench/bare-engine.cpp),
- * alternately. One process can run faster or slower than the next as a
- * whole, its floor with it, so the figures compared are each process's
- * ratios to its own floor, over several processes.
+ * echoDouble and echoString beside the floor, fmod($a, $b), in the same
+ * rounds, with whichever engine sits beside the module: tools/bench runs
+ * this in several processes with the stand-in and with the bare engine
+ * (bench/bare-engine.cpp), alternately. One process can run faster or
+ * slower than the next as a whole, its floor with it, so the figures
+ * compared are each process's ratios to its own floor, over several
+ * processes.
  */
 require __DIR__ . '/harness.php';
 
@@ -22,7 +23,7 @@ $rows = [
     'echoDouble' => fn ($n) => oursEchoDouble($n, $x),
     'echoString (100 bytes)' => fn ($n) => oursEchoString($n, $s),
 ];
-$variants = ['floor' => fn ($n) => floorMax($n, $x, $y)] + $rows;
+$variants = ['floor' => fn ($n) => floorFmod($n, $x, $y)] + $rows;
 $ns = timeRounds($variants, (int) $o['rounds'], (float) $o['target']);
 
 $floor = summary($ns['floor']);

@@ -107,6 +107,13 @@ function opcacheActive(): bool
     return is_array($status) && !empty($status['opcache_enabled']);
 }
 
+/** Whether opcache's JIT compiles the loops. */
+function jitActive(): bool
+{
+    $status = function_exists('opcache_get_status') ? opcache_get_status(false) : false;
+    return is_array($status) && !empty($status['jit']['on']);
+}
+
 /** min and median of one variant's figures, divided by $per. */
 function summary(array $figures, float $per = 1.0): array
 {

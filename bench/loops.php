@@ -44,7 +44,8 @@ function oursArgCount(int $n, float $x): void
 }
 
 /* ---- The floor: trivial internal functions, same number of arguments.
- * tools/bench checks in opcache's dump that they stay ordinary calls. */
+ * tools/bench checks in opcache's dump that they stay ordinary calls, with
+ * a call frame of their own as callmethod has. */
 
 function floorAbs(int $n, float $x): void
 {
@@ -53,6 +54,16 @@ function floorAbs(int $n, float $x): void
     }
 }
 
+function floorFmod(int $n, float $a, float $b): void
+{
+    for ($i = 0; $i < $n; $i++) {
+        fmod($a, $b);
+    }
+}
+
+/* Shown beside the floor, no longer the floor itself: from PHP 8.4 on the
+ * compiler calls max() of two arguments without a frame
+ * (FRAMELESS_ICALL_2), and callmethod's call keeps its frame. */
 function floorMax(int $n, float $a, float $b): void
 {
     for ($i = 0; $i < $n; $i++) {

@@ -15,6 +15,7 @@ $readback = null;
 $arrays = [];
 $memory = null;
 $callgrind = [];
+$opcodes = null;
 foreach (array_slice($argv, 2) as $file) {
     $r = json_decode(file_get_contents($file), true, 512, JSON_THROW_ON_ERROR);
     match ($r['group']) {
@@ -24,6 +25,7 @@ foreach (array_slice($argv, 2) as $file) {
         'arrays' => $arrays[] = $r,
         'memory' => $memory = $r,
         'callgrind' => $callgrind[$r['loop']] = $r,
+        'opcodes' => $opcodes = $r,
     };
 }
 
@@ -64,13 +66,16 @@ function machine(?array $calls): string
     $load = explode(' ', (string) @file_get_contents('/proc/loadavg'));
     $virtual = preg_match('/^flags\s*:.*\bhypervisor\b/m', (string) @file_get_contents('/proc/cpuinfo'))
         ? ' (a virtual machine)' : '';
-    $opcache = ($calls['opcache'] ?? opcacheActive()) ? 'opcache on, JIT off' : 'opcache off';
+    $opcache = !($calls['opcache'] ?? opcacheActive()) ? 'opcache off'
+        : (($calls['jit'] ?? jitActive()) ? 'opcache on, JIT on' : 'opcache on, JIT off');
+    $system = preg_match('/^PRETTY_NAME="?([^"\n]+)/m', (string) @file_get_contents('/etc/os-release'), $m)
+        ? $m[1] : 'an unknown system';
     // Whether large list buffers can have huge pages (see docs/benchmarks.md).
     $thp = preg_match('/\[(\w+)\]/', (string) @file_get_contents('/sys/kernel/mm/transparent_hugepage/enabled'), $m)
         ? $m[1] : 'none';
-    return sprintf('%s%s, %s CPUs, %s (transparent huge pages: %s); PHP %s %s (%s); load average %s at the end of the run',
+    return sprintf('%s%s, %s CPUs, %s (transparent huge pages: %s); PHP %s %s of %s (%s); load average %s at the end of the run',
                    $model, $virtual, $cpus, php_uname('s') . ' ' . php_uname('r'), $thp, PHP_VERSION,
-                   PHP_ZTS ? 'ZTS' : 'NTS', $opcache, $load[0] ?? '?');
+                   PHP_ZTS ? 'ZTS' : 'NTS', $system, $opcache, $load[0] ?? '?');
 }
 
 $floorChart = [];
@@ -81,34 +86,43 @@ echo "Machine: ", machine($calls), "\n";
 
 if ($calls) {
     echo "\n### Round trips, ns per call (min / median of {$calls['rounds']} interleaved rounds, empty loop subtracted)\n\n";
-    echo "| Round trip | Arguments | Extension | Floor | Floor function | FFI peer | Extension ÷ floor | FFI ÷ extension |\n";
-    echo "|---|---:|---:|---:|---|---:|---:|---:|\n";
+    echo "| Round trip | Arguments | Extension | Floor | Floor function | FFI peer | Extension ÷ floor | FFI ÷ extension | `max(\$a, \$b)` | Extension ÷ max |\n";
+    echo "|---|---:|---:|---:|---|---:|---:|---:|---:|---:|\n";
     foreach ($calls['rows'] as $row) {
         $overFloor = ratio($row['ours']['median'], $row['floor']['median']);
         $ffiOver = ratio($row['ffi']['median'], $row['ours']['median']);
-        printf("| %s | %d | %s | %s | `%s` | %s | %s | %s |\n", $row['operation'], $row['args'],
+        $max = $row['max'] ?? null;
+        printf("| %s | %d | %s | %s | `%s` | %s | %s | %s | %s | %s |\n", $row['operation'], $row['args'],
                pair($row['ours']), pair($row['floor']), $row['floorName'], pair($row['ffi']),
-               times($overFloor), times($ffiOver));
+               times($overFloor), times($ffiOver), $max ? pair($max) : '',
+               $max ? times(ratio($row['ours']['median'], $max['median'])) : '');
         $label = strtok($row['operation'], ' ');
         $floorChart[] = [$label, $overFloor];
         $ffiChart[] = [$label, $ffiOver];
         if ($row['operation'] === 'echoDouble') {
-            $goals[] = ['echoDouble at most 2.5× max($a, $b)', $overFloor <= 2.5, times($overFloor)];
+            $goals[] = ['echoDouble at most 2.5× fmod($a, $b)', $overFloor <= 2.5, times($overFloor)];
             $goals[] = ['echoDouble at least 40× faster than FFI', $ffiOver >= 40,
                         times($ffiOver) . ' (FFI ' . ns($row['ffi']['median']) . ' ns)'];
         }
         if ($row['operation'] === 'echoString (100 bytes)') {
-            $goals[] = ['echoString (100 bytes) at most 3.5× max($a, $b)', $overFloor <= 3.5, times($overFloor)];
+            $goals[] = ['echoString (100 bytes) at most 3.5× fmod($a, $b)', $overFloor <= 3.5, times($overFloor)];
         }
     }
     printf("\nThe empty loop itself: %s ns per iteration.\n", pair($calls['emptyLoop']));
+    // max($a, $b) was the floor of the two-argument round trips until PHP
+    // 8.4 began to call it without a frame; it stays in the table to show
+    // how far apart the two kinds of call are on this PHP.
+    if ($opcodes) {
+        printf("\nThe floor functions and `callmethod` compile to `INIT_FCALL` ... `DO_ICALL`, a call with a frame of its own; `max(\$a, \$b)` on this PHP compiles to `%s`%s.\n",
+               $opcodes['max'], $opcodes['max'] === 'DO_ICALL' ? ' as well' : ', a call without a frame');
+    }
 }
 
 if ($engines) {
     // The stand-in first, whatever order the files came in.
     uksort($engines, fn ($a, $b) => ($b === 'stand-in') <=> ($a === 'stand-in') ?: strcmp($a, $b));
     $processes = count(reset($engines));
-    printf("\n### The stand-in and the bare engine, each process's ratio to `max(\$a, \$b)` (%d process%s each)\n\n",
+    printf("\n### The stand-in and the bare engine, each process's ratio to `fmod(\$a, \$b)` (%d process%s each)\n\n",
            $processes, $processes === 1 ? '' : 'es');
     echo "The bare engine (`bench/bare-engine.cpp`) reads the name, compares it with its two operations,\n"
        . "reads the value, writes it back and releases what it was given: nothing the contract lets an\n"
@@ -243,7 +257,11 @@ if ($callgrind) {
         printf("| The same with the bare engine | %s | extension ÷ floor %s |\n",
                number_format($ir('bare-string')), times(ratio($ir('bare-string'), $ir('floor'))));
     }
-    printf("| Floor, `max(\$a, \$b)` | %s | |\n", number_format($ir('floor')));
+    printf("| Floor, `fmod(\$a, \$b)` | %s | |\n", number_format($ir('floor')));
+    if ($ir('max') !== null) {
+        printf("| `max(\$a, \$b)` | %s | extension ÷ max %s |\n", number_format($ir('max')),
+               times(ratio($ir('ours'), $ir('max'))));
+    }
     if ($ir('ffi') !== null) {
         printf("| FFI peer, echoDouble | %s | FFI ÷ extension %s |\n", number_format($ir('ffi')),
                times(ratio($ir('ffi'), $ir('ours'))));

@@ -31,13 +31,20 @@ $cases = array(
     'named only' => "callmethod(op: 'joinArgs')",
     'engine would fail' => "callmethod('fail', 'the engine was called', x: 1)",
 );
+// The host's own words: the module raises the error PHP raises for its own
+// functions; from PHP 8.6 on PHP refuses named arguments to an internal
+// variadic function itself, before the call reaches the module.
+$refusal = PHP_VERSION_ID >= 80600
+    ? 'Internal function callmethod() does not accept named variadic arguments'
+    : 'callmethod() does not accept unknown named parameters';
 foreach ($cases as $label => $code) {
     echo $label, "\n";
     try {
         $result = eval("return $code;");
         echo '  returned ', gv_show($result), "\n";
     } catch (Error $e) {
-        echo '  ', get_class($e), ': ', $e->getMessage(), "\n";
+        $message = $e->getMessage();
+        echo '  ', get_class($e), ': ', $message === $refusal ? "the host's refusal of named arguments" : $message, "\n";
     }
     $next = callmethod('joinArgs', 'next', $w);
     echo '  next call: ', gv_show($next), "\n";
@@ -45,30 +52,30 @@ foreach ($cases as $label => $code) {
 ?>
 --EXPECT--
 positional and named
-  ArgumentCountError: callmethod() does not accept unknown named parameters
+  ArgumentCountError: the host's refusal of named arguments
   the engine read the witness
   next call: string(12) "next|witness"
 named like the parameter
-  ArgumentCountError: callmethod() does not accept unknown named parameters
+  ArgumentCountError: the host's refusal of named arguments
   the engine read the witness
   next call: string(12) "next|witness"
 fifty and a named one
-  ArgumentCountError: callmethod() does not accept unknown named parameters
+  ArgumentCountError: the host's refusal of named arguments
   the engine read the witness
   next call: string(12) "next|witness"
 spread with a string key
-  ArgumentCountError: callmethod() does not accept unknown named parameters
+  ArgumentCountError: the host's refusal of named arguments
   the engine read the witness
   next call: string(12) "next|witness"
 call_user_func_array
-  ArgumentCountError: callmethod() does not accept unknown named parameters
+  ArgumentCountError: the host's refusal of named arguments
   the engine read the witness
   next call: string(12) "next|witness"
 named only
-  ArgumentCountError: callmethod() does not accept unknown named parameters
+  ArgumentCountError: the host's refusal of named arguments
   the engine read the witness
   next call: string(12) "next|witness"
 engine would fail
-  ArgumentCountError: callmethod() does not accept unknown named parameters
+  ArgumentCountError: the host's refusal of named arguments
   the engine read the witness
   next call: string(12) "next|witness"
