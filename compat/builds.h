@@ -34,11 +34,12 @@
     ROW(806, 0, 20260924, "phpgvane860nts", "API20260924,NTS,VS17")
 
 /*
- * The compiler each PHP for Windows of these versions is built with, as
- * PHP's own release archives name it (php-8.4.x-nts-Win32-vs17-x64.zip);
- * tools/package --windows names the DLLs' archives the same way. From
- * PHP 8.0 on the build identifier names it too; before, only the host's
- * does. Keep one entry per line.
+ * The compiler each PHP for Windows of the versions before 8.0 is built
+ * with, as PHP's own release archives name it (php-7.4.x-nts-Win32-vc15-
+ * x64.zip); tools/package --windows names the DLLs' archives the same way.
+ * From PHP 8.0 on the row's build identifier names the compiler (",VS17")
+ * and the archives take it from there, so a new PHP needs its rows above
+ * and nothing here. Keep one entry per line.
  */
 #define GV_WINDOWS_COMPILERS(COMPILER) \
     COMPILER(503, "vc9") \
@@ -47,14 +48,7 @@
     COMPILER(700, "vc14") \
     COMPILER(701, "vc14") \
     COMPILER(703, "vc15") \
-    COMPILER(704, "vc15") \
-    COMPILER(800, "vs16") \
-    COMPILER(801, "vs16") \
-    COMPILER(802, "vs16") \
-    COMPILER(803, "vs16") \
-    COMPILER(804, "vs17") \
-    COMPILER(805, "vs17") \
-    COMPILER(806, "vs17")
+    COMPILER(704, "vc15")
 
 /* PHP for Windows takes and shows file names in UTF-8 from 7.1 on, in the
  * system's ANSI code page before. */

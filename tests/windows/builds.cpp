@@ -2,12 +2,13 @@
  * Checks every row of compat/builds.h against the naming rules of the
  * Windows builds: the DLL is "phpgvane" + major + minor + "0", plus "nts"
  * exactly when the build is not thread-safe; the build identifier is
- * "API" + zend_api + ",NTS" or ",TS", plus from PHP 8.0 on the compiler of
- * that PHP as the compiler table names it, in capitals (",VS16"). Rows of
- * one PHP version share their zend_api, no two rows name the same build
- * (config.w32 would take the last), and the compiler table names each
- * row's PHP once and no PHP without a row (the release archives are named
- * after it). Prints each bad row; the exit status is the number of them.
+ * "API" + zend_api + ",NTS" or ",TS", plus from PHP 8.0 on the compiler,
+ * "VS" or "VC" and its number (",VS16"). Rows of one PHP version share
+ * their zend_api and, from 8.0, their compiler; no two rows name the same
+ * build (config.w32 would take the last); the compiler table names each
+ * row's PHP before 8.0 once and no other PHP (the release archives are
+ * named after the compiler). Prints each bad row; the exit status is the
+ * number of them.
  */
 #include "compat/builds.h"
 
@@ -23,36 +24,41 @@ int main()
         char buildId[64];
         snprintf(dll, sizeof dll, "phpgvane%d%d0%s", build.php / 100, build.php % 100,
                  build.zts ? "" : "nts");
-        const char *compiler = "";
+        // Before 8.0 the identifier leaves the compiler out and the
+        // compiler table names it; from 8.0 on the identifier ends in it.
         int compilers = 0;
         for (const GvWindowsCompiler &entry : gvWindowsCompilers) {
-            if (entry.php == build.php) {
-                compiler = entry.compiler;
-                compilers++;
-            }
+            compilers += entry.php == build.php;
         }
-        char named[16] = "";
+        const char *named = "";
         if (build.php >= 800) {
-            named[0] = ',';
-            for (size_t i = 0; compiler[i] && i + 2 < sizeof named; i++) {
-                named[i + 1] = static_cast<char>(toupper(static_cast<unsigned char>(compiler[i])));
-            }
+            const char *last = strrchr(build.buildId, ',');
+            named = last && (strncmp(last, ",VS", 3) == 0 || strncmp(last, ",VC", 3) == 0)
+                        && isdigit(static_cast<unsigned char>(last[3]))
+                        && isdigit(static_cast<unsigned char>(last[4])) && last[5] == '\0'
+                    ? last
+                    : ",VS??";
         }
         snprintf(buildId, sizeof buildId, "API%ld,%s%s", build.zendApi, build.zts ? "TS" : "NTS",
                  named);
         bool sameApi = true;
         int twins = 0;
         for (const GvWindowsBuild &other : gvWindowsBuilds) {
-            sameApi = sameApi && (other.php != build.php || other.zendApi == build.zendApi);
+            const char *otherLast = strrchr(other.buildId, ',');
+            sameApi = sameApi && (other.php != build.php || (other.zendApi == build.zendApi
+                                  && (build.php < 800 || strcmp(otherLast, named) == 0)));
             twins += other.php == build.php && other.zts == build.zts;
         }
         if ((build.zts != 0 && build.zts != 1) || strcmp(dll, build.dll) != 0
-            || strcmp(buildId, build.buildId) != 0 || !sameApi || twins != 1 || compilers != 1) {
+            || strcmp(buildId, build.buildId) != 0 || !sameApi || twins != 1
+            || compilers != (build.php < 800)) {
             printf("row %d: \"%s\", \"%s\"; expected \"%s\", \"%s\"%s%s%s\n", build.php,
                    build.dll, build.buildId, dll, buildId,
-                   sameApi ? "" : "; another row of this PHP has another zend_api",
+                   sameApi ? "" : "; another row of this PHP has another zend_api or compiler",
                    twins == 1 ? "" : "; listed more than once",
-                   compilers == 1 ? "" : "; not once in the compiler table");
+                   compilers == (build.php < 800) ? ""
+                   : build.php < 800 ? "; not once in the compiler table"
+                                     : "; in the compiler table, which is for PHPs before 8.0");
             bad++;
         }
     }

@@ -1,5 +1,5 @@
 // Runs config.w32 the way the PHP SDK's configure does, for every PHP
-// version and threading model from 5.2 to 8.4, and prints the DLL each
+// version and threading model from 5.2 to 8.7, and prints the DLL each
 // would build (or "refused"), then the sources it compiles.
 //
 //   cscript //nologo config.js TREE
@@ -66,7 +66,7 @@ var body = text.replace(argCall, "/* $1 */");
 
 var PHP_GVANE = "yes";
 var PHP_VERSION, PHP_MINOR_VERSION, PHP_ZTS;
-var versions = { 5: [2, 3, 4, 5, 6], 7: [0, 1, 2, 3, 4], 8: [0, 1, 2, 3, 4] };
+var versions = { 5: [2, 3, 4, 5, 6], 7: [0, 1, 2, 3, 4], 8: [0, 1, 2, 3, 4, 5, 6, 7] };
 var sources = null;
 for (var major in versions) {
 	for (var m = 0; m < versions[major].length; m++) {
