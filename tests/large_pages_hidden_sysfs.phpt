@@ -4,6 +4,7 @@ Large list buffers keep their large pages where /sys is hidden, as in a chroot o
 <?php require dirname(__FILE__) . '/skipif.inc'; ?>
 <?php
 if (PHP_OS !== 'Linux') die('skip Linux only');
+if (getenv('USE_ZEND_ALLOC') === '0') die("skip PHP's own allocator is off (valgrind, the sanitizers): its peak usage does not show the pages");
 $setting = @file_get_contents('/sys/kernel/mm/transparent_hugepage/enabled');
 if ($setting === false || strpos($setting, '[never]') !== false) die('skip this system has no large pages to compare with');
 if (!function_exists('shell_exec') || trim((string)shell_exec('unshare --mount --propagation private true 2>&1 && echo yes')) !== 'yes') {
