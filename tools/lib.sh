@@ -256,6 +256,18 @@ in_root() {
     ' in_root "$dir" "$layer" "$@"
 }
 
+# root_php_versions TREE ROOT: has the Debian packages of a copy of the
+# checkout built for the PHPs tools/host gives the root, whatever other PHP
+# its php-dev brings along (sid's default, 8.4, beside 8.5 and 8.6); the
+# first of them is the one php-gvane depends on. dh-php reads both fields
+# from debian/control.in.
+root_php_versions() {
+    local tree=$1 host=$2 versions
+    versions=$("$root/tools/host" --php "$host" | tr '\n' ' ') || return 1
+    sed -i "s/^X-PHP-PECL-Name: .*/&\nX-PHP-Versions: ${versions% }\nX-PHP-Default-Version: ${versions%% *}/" \
+        "$tree/debian/control.in"
+}
+
 # A php-config like the given one whose headers carry another private tag
 # in their build identifier (ZEND_BUILD_EXTRA, "" for none): a copy of its
 # headers in dir, with php-config and phpize in dir/bin. A module built
