@@ -240,20 +240,27 @@ pe_hardening() {
 # writes, and what the caller puts there beforehand, such as a copy of the
 # checkout in changes/build), so that the cached root stays as it was made.
 # Each call has a mount namespace of its own with /proc and /dev, gone when
-# the command ends, and a clean environment.
+# the command ends, and a clean environment. With --sys first, the
+# machine's /sys is bound read-only into it too, as a server has it.
 in_root() {
+    local sys=no
+    if [ "$1" = --sys ]; then
+        sys=yes
+        shift
+    fi
     local dir=$1 layer=$2
     shift 2
     mkdir -p "$layer/changes" "$layer/work" "$layer/merged"
     unshare --mount --propagation private --fork -- bash -c '
-        dir=$1 layer=$2
-        shift 2
+        sys=$1 dir=$2 layer=$3
+        shift 3
         mount -t overlay overlay -o "lowerdir=$dir,upperdir=$layer/changes,workdir=$layer/work" "$layer/merged" &&
         mount -t proc proc "$layer/merged/proc" &&
-        mount --rbind /dev "$layer/merged/dev" || exit 125
+        mount --rbind /dev "$layer/merged/dev" &&
+        { [ "$sys" = no ] || mount --bind -o ro /sys "$layer/merged/sys"; } || exit 125
         exec chroot "$layer/merged" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
             HOME=/root LANG=C.UTF-8 TERM=dumb NO_INTERACTION=1 "$@"
-    ' in_root "$dir" "$layer" "$@"
+    ' in_root "$sys" "$dir" "$layer" "$@"
 }
 
 # root_php_versions TREE ROOT: has the Debian packages of a copy of the
