@@ -296,3 +296,37 @@ retagged_php_config() {
     chmod +x "$dir/bin/php-config"
     echo "$dir/bin/php-config"
 }
+
+# publish_suite REPO SUITE KEY DEB...: makes the given Debian packages the
+# suite SUITE of the APT repository in folder REPO, in place of what the
+# suite held: the packages in pool/SUITE/main, the index in
+# dists/SUITE/main/binary-ARCH (apt-ftparchive), and dists/SUITE/Release
+# signed with gpg's key KEY, inline (InRelease) and apart (Release.gpg).
+# Each suite has a pool of its own, since a package of one version is
+# built once for each Debian release, against its PHP, and differs between
+# them.
+publish_suite() {
+    local repo=$1 suite=$2 key=$3
+    shift 3
+    ensure_packages apt-utils gnupg xz-utils || return 1
+    local arch dists=$repo/dists/$suite release
+    arch=$(dpkg --print-architecture)
+    rm -rf "${repo:?}/pool/$suite" "$dists"
+    mkdir -p "$repo/pool/$suite/main" "$dists/main/binary-$arch"
+    cp "$@" "$repo/pool/$suite/main/"
+    (cd "$repo" && apt-ftparchive packages "pool/$suite") >"$dists/main/binary-$arch/Packages" || return 1
+    xz -k -9 "$dists/main/binary-$arch/Packages"
+    release=$(mktemp)
+    (cd "$dists" && apt-ftparchive -o APT::FTPArchive::Release::Origin=Graphvane \
+        -o APT::FTPArchive::Release::Label=Graphvane -o APT::FTPArchive::Release::Suite="$suite" \
+        -o APT::FTPArchive::Release::Codename="$suite" -o APT::FTPArchive::Release::Architectures="$arch" \
+        -o APT::FTPArchive::Release::Components=main \
+        -o APT::FTPArchive::Release::Description="Graphvane PHP API for Debian $suite" release .) >"$release" \
+        || { rm -f "$release"; return 1; }
+    mv "$release" "$dists/Release"
+    chmod 644 "$dists/Release"
+    gpg --batch --yes --quiet --local-user "$key" --digest-algo SHA512 --clearsign \
+        -o "$dists/InRelease" "$dists/Release" &&
+    gpg --batch --yes --quiet --local-user "$key" --digest-algo SHA512 --armor --detach-sign \
+        -o "$dists/Release.gpg" "$dists/Release"
+}
