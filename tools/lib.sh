@@ -50,6 +50,12 @@ ensure_packages() {
     apt_locked install -y -q --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# What building the Debian packages on this machine takes: Debian's
+# tooling, its PHP's development files, and the checks of tools/package.
+ensure_deb_build_packages() {
+    ensure_packages dpkg-dev debhelper dh-php php-dev php8.2-dev g++ lintian devscripts blhc
+}
+
 # phpize && ./configure && make in a source tree (the checkout by default),
 # with the stand-in engine and the test fixtures beside the module
 # (make test-engines),
