@@ -1,7 +1,8 @@
 # Shared by the test runners (tests/servers/run, tests/deb/run,
-# tests/windows/run, tests/windows/php-run, tests/hosts/checks.sh): the
-# counting of results, servers on loopback, Debian's service policy while
-# packages install, and wine. Sourced, not run; brings tools/lib.sh along.
+# tests/release/run, tests/windows/run, tests/windows/php-run,
+# tests/hosts/checks.sh): the counting of results, servers on loopback, the
+# stand-in engine, Debian's service policy while packages install, and
+# wine. Sourced, not run; brings tools/lib.sh along.
 # Nothing here changes the caller's directory.
 
 . "$(dirname "${BASH_SOURCE[0]}")/../tools/lib.sh"
@@ -112,6 +113,16 @@ stop_servers() {
         stop_server "$pid"
     done
     servers=()
+}
+
+# ---- The stand-in engine ---------------------------------------------------------
+
+# The stand-in engine built into the given file as make test builds it,
+# for the runners that put it where the docs put the real one: warning-free,
+# only its entry point visible. Prints what the compiler said.
+build_standin() {
+    c++ -std=c++17 -Wall -Wextra -Werror -fvisibility=hidden -fno-exceptions -fno-rtti \
+        -fPIC -shared -I"$root" -I"$root/include" -o "$1" "$root/standin/engine.cpp" "$root/standin/chart.cpp" 2>&1
 }
 
 # ---- Debian's service policy ----------------------------------------------------

@@ -50,6 +50,26 @@ ensure_packages() {
     apt_locked install -y -q --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# The release package.xml names (<version><release>) and its date.
+release_version() {
+    sed -n '/^ <version>/,/^ <\/version>/s:.*<release>\(.*\)</release>.*:\1:p' "$root/package.xml"
+}
+release_date() {
+    sed -n 's:^ <date>\(.*\)</date>.*:\1:p' "$root/package.xml"
+}
+
+# The Debian suite of this machine (bookworm): the APT suite its packages
+# are published in.
+machine_suite() {
+    sed -n 's/^VERSION_CODENAME=//p' /etc/os-release
+}
+
+# The module DLL names of compat/builds.h's rows (phpgvane840nts, ...),
+# one per line.
+windows_rows() {
+    sed -n 's/^ *ROW([0-9]*, *[01], *[0-9]*, *"\([^"]*\)".*/\1/p' "$root/compat/builds.h"
+}
+
 # What building the Debian packages on this machine takes: Debian's
 # tooling, its PHP's development files, and the checks of tools/package.
 ensure_deb_build_packages() {
