@@ -21,9 +21,9 @@ test-engines: $(phplibdir)/libgvane.so $(builddir)/tests/fixtures/unbound/libgva
 # distribution's hardening among them).
 GVANE_ENGINE_FLAGS = -std=c++17 -Wall -Wextra -fvisibility=hidden -fno-exceptions -fno-rtti -fPIC -shared -I$(srcdir) -I$(srcdir)/include
 
-$(phplibdir)/libgvane.so: $(srcdir)/standin/engine.cpp $(srcdir)/standin/chart.cpp $(srcdir)/standin/chart.h $(srcdir)/include/gvane/engine.h
+$(phplibdir)/libgvane.so: $(srcdir)/standin/operations.cpp $(srcdir)/standin/chart.cpp $(srcdir)/standin/chart.h $(srcdir)/include/gvane/engine.h
 	@mkdir -p $(phplibdir)
-	$(CXX) $(CXXFLAGS_CLEAN) $(CPPFLAGS) $(LDFLAGS) $(GVANE_ENGINE_FLAGS) -o $@ $(srcdir)/standin/engine.cpp $(srcdir)/standin/chart.cpp
+	$(CXX) $(CXXFLAGS_CLEAN) $(CPPFLAGS) $(LDFLAGS) $(GVANE_ENGINE_FLAGS) -o $@ $(srcdir)/standin/operations.cpp $(srcdir)/standin/chart.cpp
 
 # A loadable library without runMethod, for the loader tests.
 $(builddir)/tests/fixtures/unbound/libgvane.so: $(srcdir)/tests/fixtures/unbound.cpp

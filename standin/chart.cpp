@@ -1,7 +1,7 @@
 /*
  * The stand-in engine's one drawing: the bar chart of its "barChart"
  * operation, as an SVG document, for the demo. Nothing here touches the
- * calling contract; engine.cpp reads the values and labels and writes the
+ * calling contract; operations.cpp reads the values and labels and writes the
  * document back.
  */
 #include "standin/chart.h"

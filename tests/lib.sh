@@ -122,7 +122,7 @@ stop_servers() {
 # only its entry point visible. Prints what the compiler said.
 build_standin() {
     c++ -std=c++17 -Wall -Wextra -Werror -fvisibility=hidden -fno-exceptions -fno-rtti \
-        -fPIC -shared -I"$root" -I"$root/include" -o "$1" "$root/standin/engine.cpp" "$root/standin/chart.cpp" 2>&1
+        -fPIC -shared -I"$root" -I"$root/include" -o "$1" "$root/standin/operations.cpp" "$root/standin/chart.cpp" 2>&1
 }
 
 # ---- Debian's service policy ----------------------------------------------------
