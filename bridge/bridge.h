@@ -24,5 +24,7 @@ const char *engineFailureText(const char *message);
 
 ZEND_MINIT_FUNCTION(graphvane);
 ZEND_FUNCTION(callmethod);
+/* The handlers of calls without a frame, on the hosts that make them. */
+GV_FRAMELESS_DECLARATIONS(callmethod)
 
 #endif /* GVANE_BRIDGE_H */

@@ -13,29 +13,16 @@ const char *engineFailureText(const char *message)
     return message[0] ? message : "The Graphvane engine failed without giving a reason\n";
 }
 
-ZEND_FUNCTION(callmethod)
+/*
+ * Every call reaches the engine through here, whether the host called
+ * with a frame (ZEND_FUNCTION below) or without one (PHP 8.4 and later):
+ * handles point at the call's argc arguments, return_value is the call's
+ * result.
+ */
+static zend_always_inline void callEngine(int argc, void **handles, zval *return_value)
 {
     if (!boundRunMethod) {
         zend_error(E_ERROR, "%s", loadError);
-        return;
-    }
-
-    /* Before the count: a call with named arguments only (the operation
-     * named, say) is told that names are what it cannot pass, rather than
-     * that it passed too few arguments. */
-    if (GV_REFUSE_NAMED_ARGUMENTS()) {
-        return;
-    }
-
-    int argc = ZEND_NUM_ARGS();
-    if (argc < 1 || argc > GVANE_MAX_ARGS) {
-        GV_WRONG_PARAM_COUNT();
-        return;
-    }
-
-    void *handles[GVANE_MAX_ARGS];
-    if (!GV_FETCH_HANDLES(argc, handles)) {
-        GV_WRONG_PARAM_COUNT();
         return;
     }
 
@@ -58,3 +45,28 @@ ZEND_FUNCTION(callmethod)
         gvClearResult(return_value);
     }
 }
+
+ZEND_FUNCTION(callmethod)
+{
+    /* Before the count: a call with named arguments only (the operation
+     * named, say) is told that names are what it cannot pass, rather than
+     * that it passed too few arguments. */
+    if (GV_REFUSE_NAMED_ARGUMENTS()) {
+        return;
+    }
+
+    int argc = ZEND_NUM_ARGS();
+    if (argc < 1 || argc > GVANE_MAX_ARGS) {
+        GV_WRONG_PARAM_COUNT();
+        return;
+    }
+
+    void *handles[GVANE_MAX_ARGS];
+    if (!GV_FETCH_HANDLES(argc, handles)) {
+        GV_WRONG_PARAM_COUNT();
+        return;
+    }
+    callEngine(argc, handles, return_value);
+}
+
+GV_FRAMELESS_HANDLERS(callmethod, callEngine)

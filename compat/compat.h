@@ -110,4 +110,12 @@ enum GvKind { GV_AS_DOUBLE, GV_AS_FLAG, GV_AS_STRING, GV_AS_ARRAY };
 # include "compat/zend5.h"
 #endif
 
+/* Hosts before PHP 8.4 call every internal function with a frame: there
+ * are no handlers for calls without one. */
+#ifndef GV_FRAMELESS_HANDLERS
+# define GV_FRAMELESS_HANDLERS(name, call)
+# define GV_FRAMELESS_DECLARATIONS(name)
+# define GV_FRAMELESS_INFOS(name)
+#endif
+
 #endif /* GVANE_COMPAT_H */

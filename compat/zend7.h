@@ -14,11 +14,65 @@
 #if PHP_MAJOR_VERSION >= 8
 /* callmethod(...$args): PHP 8 reflects internal functions, so describe the
  * one variadic by-value parameter. The required count of -1 is the host's
- * marker for "not stated". */
+ * marker for "not stated". No return type: the JIT takes the declared one
+ * for what the call gives, and the engine may give any kind of value. */
 # define GV_CALLMETHOD_ARGINFO(name) \
     ZEND_BEGIN_ARG_INFO_EX(name, 0, 0, -1) \
         ZEND_ARG_VARIADIC_INFO(0, args) \
     ZEND_END_ARG_INFO()
+#endif
+
+#if PHP_VERSION_ID >= 80400
+/*
+ * From PHP 8.4 on, the host calls a short internal function without a call
+ * frame where the function offers a handler for that many arguments: a
+ * call compiled knowing it is callmethod(), with one to three positional
+ * arguments, goes straight to one of the handlers below (the VM's
+ * FRAMELESS_ICALL_1 to _3, or the JIT's call). Every other call (dynamic
+ * ones, named arguments, unpacking, more arguments, a host whose
+ * zend_execute_internal is replaced, an observed function) takes the
+ * frame and ZEND_FUNCTION(callmethod) as before.
+ *
+ * A handler gets the result slot, set to null, and the caller's own slots
+ * of the arguments, dereferenced already: the operation's name and up to
+ * two values. The table's routines only read what they are given, so
+ * those slots serve as the value handles just as a frame's copies do. The
+ * host has no frame of ours to look at, and the count is known, so what
+ * the framed handler checks (named arguments, the count) cannot fail here.
+ */
+# define GV_FRAMELESS_HANDLERS(name, call) \
+    ZEND_FRAMELESS_FUNCTION(name, 1) \
+    { \
+        void *handles[1] = { arg1 }; \
+        call(1, handles, return_value); \
+    } \
+    ZEND_FRAMELESS_FUNCTION(name, 2) \
+    { \
+        void *handles[2] = { arg1, arg2 }; \
+        call(2, handles, return_value); \
+    } \
+    ZEND_FRAMELESS_FUNCTION(name, 3) \
+    { \
+        void *handles[3] = { arg1, arg2, arg3 }; \
+        call(3, handles, return_value); \
+    }
+# define GV_FRAMELESS_DECLARATIONS(name) \
+    ZEND_FRAMELESS_FUNCTION(name, 1); \
+    ZEND_FRAMELESS_FUNCTION(name, 2); \
+    ZEND_FRAMELESS_FUNCTION(name, 3);
+/* The function table's entry names the handlers, each with its count of
+ * arguments, up to an empty one. The host keeps their addresses in a table
+ * of its own, which the compiled code indexes. */
+# define GV_CALLMETHOD_ENTRY(handler, arginfo) \
+    ZEND_FRAMELESS_FE(handler, arginfo, 0, gvFramelessInfos, NULL)
+# define GV_FRAMELESS_INFOS(name) \
+    static const zend_frameless_function_info gvFramelessInfos[] = { \
+        { reinterpret_cast<void *>(ZEND_FRAMELESS_FUNCTION_NAME(name, 1)), 1 }, \
+        { reinterpret_cast<void *>(ZEND_FRAMELESS_FUNCTION_NAME(name, 2)), 2 }, \
+        { reinterpret_cast<void *>(ZEND_FRAMELESS_FUNCTION_NAME(name, 3)), 3 }, \
+        { NULL, 0 } \
+    };
+#elif PHP_MAJOR_VERSION >= 8
 # define GV_CALLMETHOD_ENTRY(handler, arginfo) ZEND_FE(handler, arginfo)
 #else
 /* PHP 7 modules of this kind describe no parameters. */

@@ -11,6 +11,7 @@
 #include <string.h>
 
 GV_CALLMETHOD_ARGINFO(callmethodArgs)
+GV_FRAMELESS_INFOS(callmethod)
 
 static const zend_function_entry graphvaneFunctions[] = {
     GV_CALLMETHOD_ENTRY(callmethod, callmethodArgs)
