@@ -27,19 +27,32 @@ void configureConversions(size_t largePage)
  * The host's allocator maps every block of 2 MB or more afresh and unmaps
  * it when it is freed, so each 4 KiB page of a large list faults on its
  * first write; on a virtual machine a fault can cost more than converting
- * the 512 doubles that fill the page. Such blocks are rounded up to whole
- * large pages and advised to be backed by them: a few faults per list
- * instead of one per 4 KiB. The rounding counts against memory_limit like
- * the rest of the block, and where the system has no large pages nothing
- * is rounded.
+ * the 512 doubles that fill the page. Such blocks are advised to be backed
+ * by large pages: a few faults per list instead of one per 4 KiB.
+ *
+ * Only whole large pages of the block get one; the part past the last
+ * boundary stays ordinary. Rounding the block up to whole large pages
+ * makes that tail a large page too, and is done where it adds at most a
+ * sixteenth (6.25 %) to the block. The large page's size decides how
+ * often that is: with 2 MiB pages every block of 32 MiB and more is
+ * rounded, but with the 512 MiB pages of a kernel built for 64 KiB pages
+ * a block of 560 MB would nearly double. The rounding counts against
+ * memory_limit like the rest of the block, and where the system has no
+ * large pages nothing is rounded or advised.
  */
+static const size_t largePageRoundingShare = 16;
+
 static void *listBuffer(size_t n, size_t size)
 {
     size_t page = largePageSize;
     if (page == 0 || n < page / size || n > (SIZE_MAX - page) / size) {
         return gvAllocArray(n, size);
     }
-    size_t bytes = (n * size + page - 1) & ~(page - 1);
+    size_t bytes = n * size;
+    size_t rounded = (bytes + page - 1) & ~(page - 1);
+    if (rounded - bytes <= bytes / largePageRoundingShare) {
+        bytes = rounded;
+    }
     void *buffer = gvAllocArray(1, bytes);
     gvAdviseLargePages(buffer, bytes);
     return buffer;

@@ -1,5 +1,5 @@
 --TEST--
-Lists whose buffers pass 2 MB (rounded up to whole large pages where the system has them): every element arrives, a missing key reads as the default, and nothing is left behind
+Lists whose buffers pass 2 MB (backed by large pages where the system has them): every element arrives, a missing key reads as the default, and nothing is left behind
 --SKIPIF--
 <?php require dirname(__FILE__) . '/skipif.inc'; ?>
 --INI--
@@ -9,7 +9,7 @@ memory_limit=512M
 /*
  * 300,000 doubles or string pointers and 600,000 integers each take 2.4 MB,
  * past the size at which the host's allocator maps a block of its own and
- * the module rounds the buffer up. Each list has a hole at key 123456 and
+ * the module asks for large pages. Each list has a hole at key 123456 and
  * one element past its end, so that the engine must get exactly count()
  * entries, the hole as the default. The string list is terminated
  * explicitly rather than zero-filled: under valgrind a missing terminator
