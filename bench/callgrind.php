@@ -15,6 +15,9 @@ switch ($o['loop']) {
     case 'empty':
         emptyLoop($calls);
         break;
+    case 'ours-nothing':
+        oursNothing($calls);
+        break;
     case 'ours':
         oursEchoDouble($calls, $x);
         break;

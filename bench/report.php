@@ -100,7 +100,6 @@ if ($calls) {
         $floorChart[] = [$label, $overFloor];
         $ffiChart[] = [$label, $ffiOver];
         if ($row['operation'] === 'echoDouble') {
-            $goals[] = ['echoDouble at most 2.5× fmod($a, $b)', $overFloor <= 2.5, times($overFloor)];
             $goals[] = ['echoDouble at least 40× faster than FFI', $ffiOver >= 40,
                         times($ffiOver) . ' (FFI ' . ns($row['ffi']['median']) . ' ns)'];
         }
@@ -109,12 +108,54 @@ if ($calls) {
         }
     }
     printf("\nThe empty loop itself: %s ns per iteration.\n", pair($calls['emptyLoop']));
-    // max($a, $b) was the floor of the two-argument round trips until PHP
-    // 8.4 began to call it without a frame; it stays in the table to show
-    // how far apart the two kinds of call are on this PHP.
-    if ($opcodes) {
-        printf("\nThe floor functions and `callmethod` compile to `INIT_FCALL` ... `DO_ICALL`, a call with a frame of its own; `max(\$a, \$b)` on this PHP compiles to `%s`%s.\n",
-               $opcodes['max'], $opcodes['max'] === 'DO_ICALL' ? ' as well' : ', a call without a frame');
+}
+
+// Instructions per call of a callgrind loop, the empty loop subtracted.
+$instructions = function (string $loop) use ($callgrind): ?float {
+    return isset($callgrind[$loop]) ? $callgrind[$loop]['instructions'] - ($callgrind['empty']['instructions'] ?? 0) : null;
+};
+
+// The three round trips of one and two arguments beside fmod($a, $b), the
+// floor, and max($a, $b), which PHP 8.4 and later call without a frame as
+// they call callmethod(): by time and by instructions, each with the
+// opcode its call compiles to.
+if ($calls && $opcodes) {
+    $byName = array_column($calls['rows'], null, 'operation');
+    $fmod = $byName['echoDouble']['floor']['median'];
+    $max = $byName['echoDouble']['max']['median'];
+    $fmodIr = $instructions('floor');
+    $maxIr = $instructions('max');
+    echo "\n### Beside `fmod(\$a, \$b)` and `max(\$a, \$b)`: ns (median) and instructions per call, and what each call compiles to\n\n";
+    echo "| Call | Compiles to | ns | ÷ fmod | ÷ max | Instructions | ÷ fmod | ÷ max |\n";
+    echo "|---|---|---:|---:|---:|---:|---:|---:|\n";
+    $line = function (string $what, string $opcode, float $time, ?float $ir) use ($fmod, $max, $fmodIr, $maxIr) {
+        printf("| %s | `%s` | %s | %s | %s | %s | %s | %s |\n", $what, $opcode, ns($time), times(ratio($time, $fmod)),
+               times(ratio($time, $max)), $ir === null ? '' : number_format($ir),
+               $ir === null || $fmodIr === null ? '' : times(ratio($ir, $fmodIr)),
+               $ir === null || $maxIr === null ? '' : times(ratio($ir, $maxIr)));
+    };
+    foreach (['nothing' => ['nothing', 'ours-nothing'], 'echoDouble' => ['echoDouble', 'ours'],
+              'echoString (100 bytes)' => ['echoString', 'ours-string']] as $row => [$key, $loop]) {
+        $argument = ['nothing' => '', 'echoDouble' => ', $x', 'echoString' => ', $s'][$key];
+        $line("`callmethod('$key'$argument)`" . ($key === 'echoString' ? ', 100 bytes' : ''),
+              $opcodes[$key], $byName[$row]['ours']['median'], $instructions($loop));
+    }
+    $line('`fmod($a, $b)`', 'DO_ICALL', $fmod, $fmodIr);
+    $line('`max($a, $b)`', $opcodes['max'], $max, $maxIr);
+    $echoDouble = $byName['echoDouble']['ours']['median'];
+    if (PHP_VERSION_ID >= 80500) {
+        // Since PHP 8.5 the VM's share of a framed call is smaller, and
+        // callmethod() is called without a frame: the goals are set for
+        // those hosts.
+        $goals[] = ['echoDouble at most 2.0× fmod($a, $b) by time (PHP 8.5 and later)',
+                    ratio($echoDouble, $fmod) <= 2.0, times(ratio($echoDouble, $fmod))];
+        if ($instructions('ours') !== null) {
+            $goals[] = ['echoDouble at most 388 instructions, 40 fewer than the framed call took (PHP 8.5 and later)',
+                        $instructions('ours') <= 388, number_format($instructions('ours'))];
+        }
+    } else {
+        $goals[] = ['echoDouble at most 2.5× fmod($a, $b)', ratio($echoDouble, $fmod) <= 2.5,
+                    times(ratio($echoDouble, $fmod))];
     }
 }
 

@@ -110,6 +110,23 @@ enum GvKind { GV_AS_DOUBLE, GV_AS_FLAG, GV_AS_STRING, GV_AS_ARRAY };
 # include "compat/zend5.h"
 #endif
 
+/* A function kept out of line, for paths taken rarely (the host defines
+ * this from PHP 5.4 on). */
+#ifndef zend_never_inline
+# define zend_never_inline
+#endif
+
+/* The characters of a value that is a string already, and their number;
+ * NULL for a value of any other kind. The same in every generation. */
+static inline const char *gvStringChars(zval *value, size_t *length)
+{
+    if (Z_TYPE_P(value) != IS_STRING) {
+        return NULL;
+    }
+    *length = static_cast<size_t>(Z_STRLEN_P(value));
+    return Z_STRVAL_P(value);
+}
+
 /* Hosts before PHP 8.4 call every internal function with a frame: there
  * are no handlers for calls without one. */
 #ifndef GV_FRAMELESS_HANDLERS

@@ -18,10 +18,11 @@
  */
 static double snapSentinel(double x)
 {
-    /* Nearly every value is far from all four markers, and one test of its
-     * magnitude says so; NaN fails it and goes on to the tests below. */
+    /* Nearly every value is far from all four markers, and two tests of
+     * its magnitude say so; NaN fails them and goes on to the tests
+     * below. */
     double magnitude = fabs(x);
-    if (magnitude < 1.68e-100 || (1.72e-100 < magnitude && magnitude < 1.499e308)) {
+    if ((1.72e-100 < magnitude && magnitude < 1.499e308) || magnitude < 1.68e-100) {
         return x;
     }
     if (1.69e308 < x && x < 1.71e308) {
@@ -79,16 +80,33 @@ int32_t readInt(zval *value)
 /* A copy for the engine, which reads it as a C string: up to the first
  * NUL byte. The whole string is copied, with the length the host keeps,
  * rather than measured again for its first NUL. */
-static zend_always_inline char *copyString(zval *value)
+static zend_always_inline char *copyBytes(const char *text, size_t length)
+{
+    char *copy = gvAllocString(length + 1);
+    memcpy(copy, text, length);
+    copy[length] = '\0';
+    return copy;
+}
+
+/* A value of another kind is copied in its string form, made on a private
+ * temporary. Kept out of line: nearly every value read as a string (an
+ * operation's name, a label) is one already, and its copy then has no
+ * temporary to look after. */
+static zend_never_inline char *copyStringForm(zval *value)
 {
     size_t length;
     gv_string_tmp tmp;
     const char *text = gvStringOf(value, &length, &tmp);
-    char *copy = gvAllocString(length + 1);
-    memcpy(copy, text, length);
-    copy[length] = '\0';
+    char *copy = copyBytes(text, length);
     gvReleaseString(tmp);
     return copy;
+}
+
+static zend_always_inline char *copyString(zval *value)
+{
+    size_t length;
+    const char *text = gvStringChars(value, &length);
+    return text ? copyBytes(text, length) : copyStringForm(value);
 }
 
 char *readString(zval *value)
