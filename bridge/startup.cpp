@@ -11,8 +11,8 @@ char loadError[GVANE_MESSAGE_SIZE];
 
 ZEND_MINIT_FUNCTION(graphvane)
 {
-    (void)type;
     (void)module_number;
+    gvKeepFileCacheApart(type);
     /* The callback table is constant-initialised: all seventeen slots are
      * in place before the engine can be reached. The loader's reasons are
      * shown once, here, so they live on this frame and end with start-up;

@@ -22,6 +22,11 @@
 #define GV_CALLMETHOD_ARGINFO(name)
 #define GV_CALLMETHOD_ENTRY(handler, arginfo) ZEND_FE(handler, NULL)
 
+/* PHP 5's opcache keeps no cache that outlives the process. */
+static inline void gvKeepFileCacheApart(int)
+{
+}
+
 static inline const zend_module_entry *gvFirstRegisteredModule(void)
 {
     HashPosition pos;

@@ -72,12 +72,45 @@
         { reinterpret_cast<void *>(ZEND_FRAMELESS_FUNCTION_NAME(name, 3)), 3 }, \
         { NULL, 0 } \
     };
+
 #elif PHP_MAJOR_VERSION >= 8
 # define GV_CALLMETHOD_ENTRY(handler, arginfo) ZEND_FE(handler, arginfo)
 #else
 /* PHP 7 modules of this kind describe no parameters. */
 # define GV_CALLMETHOD_ARGINFO(name)
 # define GV_CALLMETHOD_ENTRY(handler, arginfo) ZEND_FE(handler, NULL)
+#endif
+
+/*
+ * opcache's file cache outlives the process, and PHP reuses it whatever
+ * extensions are loaded, unless one of them changes PHP's system id, which
+ * names the cache's folder. A script compiled with the module calls
+ * callmethod() as a function known to exist (INIT_FCALL), and from PHP 8.4
+ * on without a frame, by the position of its handler in a table of the
+ * process. Run from the cache by a PHP without the module, it calls what
+ * is not there (measured: PHP 8.2.36 and 8.5.7 crash). So the module mixes
+ * itself into the id when it starts with PHP (a module loaded later with
+ * dl() comes after the id is made). That a table position can move when
+ * other extensions offering calls without a frame come or go is PHP's to
+ * mind: 8.4.27 and 8.6 mix all of them into the id, 8.5.7 does not (see
+ * docs/generations.md). PHP 7 has no such id.
+ */
+#if PHP_MAJOR_VERSION >= 8
+extern "C" {
+# include "zend_system_id.h"
+}
+
+static inline void gvKeepFileCacheApart(int moduleType)
+{
+    if (moduleType == MODULE_PERSISTENT) {
+        static const char entry[] = "callmethod";
+        zend_add_system_entropy("Graphvane PHP API", "functions", entry, sizeof entry - 1);
+    }
+}
+#else
+static inline void gvKeepFileCacheApart(int)
+{
+}
 #endif
 
 /* The record of the first module the host registered (its core), whose

@@ -21,4 +21,3 @@ Caller\unqualified          JMP_FRAMELESS INIT_NS_FCALL_BY_NAME DO_FCALL_BY_NAME
 Caller\throughVariable      INIT_FCALL_BY_NAME DO_FCALL
 Caller\named                INIT_FCALL DO_ICALL
 Caller\unpacked             INIT_FCALL DO_ICALL
-Caller\byCallUserFunc       INIT_FCALL DO_FCALL
