@@ -53,6 +53,7 @@ UNCALLED(ptrDtor, "zval_ptr_dtor")
 UNCALLED(lsCache, "tsrm_get_ls_cache")
 UNCALLED(memoryUsage, "zend_memory_usage")
 UNCALLED(hashRealInit, "zend_hash_real_init@@16")
+UNCALLED(addSystemEntropy, "zend_add_system_entropy") /* PHP 8 */
 
 extern "C" {
 __declspec(dllexport) char executor_globals[4096];

@@ -1,6 +1,8 @@
 /*
  * Loads a module DLL the way a host does, calls its get_module and prints
- * the record's identity, one field a line, for tests/windows/run:
+ * the record's identity, one field a line, for tests/windows/run, and from
+ * PHP 8.4 on the numbers of arguments callmethod's calls without a frame
+ * take:
  *
  *   record.exe MODULE
  *
@@ -15,6 +17,16 @@
 #include <stdio.h>
 
 typedef ModuleRecord *(*GetModuleFunc)(void);
+
+template <typename Entry>
+static void printFrameless(const Entry *entry)
+{
+    printf("%s without a frame:", entry->name);
+    for (const FramelessInfo *info = entry->frameless; info && info->handler; info++) {
+        printf(" %u", info->arguments);
+    }
+    printf("\n");
+}
 
 int main(int argc, char **argv)
 {
@@ -40,5 +52,10 @@ int main(int argc, char **argv)
     printf("zts: %u\n", record->zts);
     printf("debug: %u\n", record->zendDebug);
     printf("build id: %s\n", record->buildId);
+    if (record->zendApi >= RECORD_API_WIDE_FLAGS) {
+        printFrameless(static_cast<const FunctionEntry84<unsigned long long> *>(record->functions));
+    } else if (record->zendApi >= RECORD_API_FRAMELESS) {
+        printFrameless(static_cast<const FunctionEntry84<unsigned int> *>(record->functions));
+    }
     return 0;
 }

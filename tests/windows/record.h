@@ -37,4 +37,29 @@ struct ModuleRecord {
     const char *buildId;
 };
 
+/* A function's entry as PHP 8.4 and later lay it out, with the handlers
+ * of its calls without a frame: each with its number of arguments, up to
+ * an empty one. The flags widened to 64 bits in PHP 8.6, which moves the
+ * fields after them. */
+struct FramelessInfo {
+    void *handler;
+    unsigned int arguments;
+};
+
+template <typename Flags>
+struct FunctionEntry84 {
+    const char *name;
+    void *handler;
+    const void *argInfo;
+    unsigned int arguments;
+    Flags flags;
+    const FramelessInfo *frameless;
+    const char *docComment;
+};
+
+/* The zend_api of PHP 8.4, the first with such entries, and of 8.6, the
+ * first with the wider flags. */
+#define RECORD_API_FRAMELESS 20240924u
+#define RECORD_API_WIDE_FLAGS 20260924u
+
 #endif /* GVANE_TESTS_RECORD_H */
