@@ -76,13 +76,28 @@ ensure_deb_build_packages() {
     ensure_packages dpkg-dev debhelper dh-php php-dev php8.2-dev g++ lintian devscripts blhc
 }
 
+# The GNU triplet configure's --host takes to cross-build for the PHP of
+# the given php-config when that PHP is not of this machine's kind (the
+# arm64 PHP of an arm64 root); nothing for one of this machine's.
+cross_host() {
+    local binary machine
+    binary=$("$1" --php-binary 2>/dev/null) || return 0
+    # The ELF header's e_machine, at byte 18: 183 is AArch64.
+    machine=$(od -An -t u2 -j 18 -N 2 "$binary" 2>/dev/null | tr -d ' ')
+    if [ "$machine" = 183 ] && [ "$(uname -m)" != aarch64 ]; then
+        echo aarch64-linux-gnu
+    fi
+}
+
 # phpize && ./configure && make in a source tree (the checkout by default),
 # with the stand-in engine and the test fixtures beside the module
 # (make test-engines),
 # against the PHP whose php-config is given (the first on PATH by default;
 # a Debian php-configX.Y goes with its phpizeX.Y). A third argument
 # "sanitizers" builds the module and the stand-in with the address and
-# undefined-behaviour sanitizers. Fails on any compiler warning. Sets
+# undefined-behaviour sanitizers. For an arm64 PHP on an amd64 machine,
+# cross-built with Debian's aarch64 compiler (cross_host). Fails on any
+# compiler warning. Sets
 # module_file and module_dir. Runs in a subshell of its own: the caller's
 # directory stays as it was.
 build_extension() {
@@ -93,7 +108,9 @@ build_extension() {
     bindir=$(dirname "$(command -v "$php_config")")
     config_name=$(basename "$php_config")
     local phpize="$bindir/phpize${config_name#php-config}"
-    echo "Building the extension and the stand-in engine against $("$php_config" --version) in $tree${mode:+ ($mode)}"
+    local host
+    host=$(cross_host "$php_config")
+    echo "Building the extension and the stand-in engine against $("$php_config" --version)${host:+ for $host} in $tree${mode:+ ($mode)}"
     local flags=()
     if [ "$mode" = sanitizers ]; then
         local sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-sanitize=vptr"
@@ -105,7 +122,8 @@ build_extension() {
     log=$(mktemp)
     (
         cd "$tree"
-        { "$phpize" && env "${flags[@]}" ./configure --quiet --with-php-config="$php_config" && make clean; } >"$log" 2>&1 \
+        { "$phpize" && env "${flags[@]}" ./configure --quiet --with-php-config="$php_config" ${host:+--host="$host"} \
+            && make clean; } >"$log" 2>&1 \
             || exit 1
         make -j"$(nproc)" all test-engines >"$log" 2>&1 || exit 1
         if grep -i "warning:" "$log"; then
@@ -261,32 +279,79 @@ pe_hardening() {
     return $status
 }
 
+# emulated COMMAND...: runs the command where aarch64 programs run as on
+# an arm64 machine, through qemu-user-static: in a user namespace of its
+# own, whose binfmt_misc (one per user namespace from Linux 6.7 on) gets
+# qemu's handler for aarch64. The machine's own binfmt_misc is never
+# touched, and the handler goes with the namespace. The handler's F flag
+# opens qemu when it is registered, so that it also serves in a chroot.
+# uids and gids 0 to 65535 map to themselves, so that dpkg can give files
+# to Debian's system users; the maps are written from outside, as root
+# (unshare --map-users would want newuidmap and /etc/subuid entries).
+# Also mount and PID namespaces of its own: it can mount binfmt_misc and
+# a /proc of its own. Status 125 when the handler cannot be registered.
+emulated() {
+    ensure_packages qemu-user-static >&2 || return 1
+    local pid status=0
+    unshare --user --mount --pid --fork --propagation private -- bash -c '
+        until read -r _ </proc/self/uid_map; do sleep 0.01; done
+        if ! mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc \
+                || ! cat /usr/lib/binfmt.d/qemu-aarch64.conf >/proc/sys/fs/binfmt_misc/register; then
+            echo "No binfmt_misc of our own for qemu-user-static (it takes Linux 6.7 or later; this is $(uname -r))" >&2
+            exit 125
+        fi
+        exec "$@"' emulated "$@" &
+    pid=$!
+    # The maps can be written once the child is in its new user namespace.
+    while [ "$(readlink "/proc/$pid/ns/user" 2>/dev/null)" = "$(readlink /proc/self/ns/user)" ]; do
+        sleep 0.01
+    done
+    if ! echo '0 0 65536' 2>/dev/null >"/proc/$pid/uid_map" || ! echo '0 0 65536' 2>/dev/null >"/proc/$pid/gid_map"; then
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+        echo "emulated: the user namespace's maps cannot be written" >&2
+        return 125
+    fi
+    wait "$pid" || status=$?
+    return "$status"
+}
+
 # Runs a command inside a Debian root of tools/host (root), over a writable
 # layer of the caller's (layer: its changes/ holds what the command
 # writes, and what the caller puts there beforehand, such as a copy of the
 # checkout in changes/build), so that the cached root stays as it was made.
 # Each call has a mount namespace of its own with /proc and /dev, gone when
 # the command ends, and a clean environment. With --sys first, the
-# machine's /sys is bound read-only into it too, as a server has it.
+# machine's /sys is bound read-only into it too, as a server has it. In a
+# root with arm64 among its architectures, the command runs emulated
+# (above), so that the root's arm64 PHP runs, and whatever it starts; the
+# layer is mounted before, as root of the machine: an overlay that a user
+# namespace mounts cannot rename the root's folders, which dpkg does.
 in_root() {
-    local sys=no
+    local sys=no emulate=no
     if [ "$1" = --sys ]; then
         sys=yes
         shift
     fi
     local dir=$1 layer=$2
     shift 2
+    ! grep -qx arm64 "$dir/var/lib/dpkg/arch" 2>/dev/null || emulate=yes
     mkdir -p "$layer/changes" "$layer/work" "$layer/merged"
     unshare --mount --propagation private --fork -- bash -c '
-        sys=$1 dir=$2 layer=$3
-        shift 3
+        sys=$1 dir=$2 layer=$3 emulate=$4 lib=$5
+        shift 5
         mount -t overlay overlay -o "lowerdir=$dir,upperdir=$layer/changes,workdir=$layer/work" "$layer/merged" &&
-        mount -t proc proc "$layer/merged/proc" &&
         mount --rbind /dev "$layer/merged/dev" &&
         { [ "$sys" = no ] || mount --bind -o ro /sys "$layer/merged/sys"; } || exit 125
-        exec chroot "$layer/merged" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-            HOME=/root LANG=C.UTF-8 TERM=dumb NO_INTERACTION=1 "$@"
-    ' in_root "$sys" "$dir" "$layer" "$@"
+        enter=(chroot "$layer/merged" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+               HOME=/root LANG=C.UTF-8 TERM=dumb NO_INTERACTION=1 "$@")
+        if [ "$emulate" = no ]; then
+            mount -t proc proc "$layer/merged/proc" || exit 125
+            exec "${enter[@]}"
+        fi
+        . "$lib"
+        emulated bash -c '\''mount -t proc proc "$1/proc" || exit 125; shift; exec "$@"'\'' enter "$layer/merged" "${enter[@]}"
+    ' in_root "$sys" "$dir" "$layer" "$emulate" "$root/tools/lib.sh" "$@"
 }
 
 # root_php_versions TREE ROOT: has the Debian packages of a copy of the
@@ -299,6 +364,26 @@ root_php_versions() {
     versions=$("$root/tools/host" --php "$host" | tr '\n' ' ') || return 1
     sed -i "s/^X-PHP-PECL-Name: .*/&\nX-PHP-Versions: ${versions% }\nX-PHP-Default-Version: ${versions%% *}/" \
         "$tree/debian/control.in"
+}
+
+# deb_cross ARCH: what dpkg-buildpackage needs to build the Debian
+# packages for a root's architecture (tools/host --arch): sets deb_env
+# (variables) and deb_args (options), both empty for amd64. For arm64,
+# Debian's cross-build (-a arm64) with Debian's aarch64 compiler, named
+# for dpkg-architecture too. dpkg does not know the root's arm64 php-dev,
+# which tools/host unpacks, so it is not asked to check the build
+# dependencies the root's making installed (-d); and the build may run
+# arm64 programs, which the root runs emulated, so the suite runs during
+# the build as it does on amd64 (crossbuildcanrunhostbinaries, to be
+# added to any other DEB_BUILD_OPTIONS).
+deb_cross() {
+    deb_env=() deb_args=()
+    case ${1:-amd64} in
+        amd64) ;;
+        arm64) deb_env=(CC=aarch64-linux-gnu-gcc CXX=aarch64-linux-gnu-g++)
+               deb_args=(-a arm64 -d) ;;
+        *) echo "No Debian packages for $1" >&2; return 1 ;;
+    esac
 }
 
 # A php-config like the given one whose headers carry another private tag
@@ -325,27 +410,33 @@ retagged_php_config() {
 
 # publish_suite REPO SUITE KEY DEB...: makes the given Debian packages the
 # suite SUITE of the APT repository in folder REPO, in place of what the
-# suite held: the packages in pool/SUITE/main, the index in
-# dists/SUITE/main/binary-ARCH (apt-ftparchive), and dists/SUITE/Release
-# signed with gpg's key KEY, inline (InRelease) and apart (Release.gpg).
-# Each suite has a pool of its own, since a package of one version is
-# built once for each Debian release, against its PHP, and differs between
-# them.
+# suite held: the packages in pool/SUITE/main, an index per architecture
+# of theirs (amd64, arm64) in dists/SUITE/main/binary-ARCH
+# (apt-ftparchive; the packages for all architectures are in each), and
+# dists/SUITE/Release signed with gpg's key KEY, inline (InRelease) and
+# apart (Release.gpg). Each suite has a pool of its own, since a package
+# of one version is built once for each Debian release, against its PHP,
+# and differs between them.
 publish_suite() {
     local repo=$1 suite=$2 key=$3
     shift 3
     ensure_packages apt-utils gnupg xz-utils || return 1
-    local arch dists=$repo/dists/$suite release
-    arch=$(dpkg --print-architecture)
+    local arch archs dists=$repo/dists/$suite release deb
+    archs=$(for deb in "$@"; do dpkg-deb -f "$deb" Architecture; done | grep -vx all | sort -u | paste -sd ' ')
+    [ -n "$archs" ] || archs=$(dpkg --print-architecture)
     rm -rf "${repo:?}/pool/$suite" "$dists"
-    mkdir -p "$repo/pool/$suite/main" "$dists/main/binary-$arch"
+    mkdir -p "$repo/pool/$suite/main"
     cp "$@" "$repo/pool/$suite/main/"
-    (cd "$repo" && apt-ftparchive packages "pool/$suite") >"$dists/main/binary-$arch/Packages" || return 1
-    xz -k -9 "$dists/main/binary-$arch/Packages"
+    for arch in $archs; do
+        mkdir -p "$dists/main/binary-$arch"
+        (cd "$repo" && apt-ftparchive --arch "$arch" packages "pool/$suite") >"$dists/main/binary-$arch/Packages" \
+            || return 1
+        xz -k -9 "$dists/main/binary-$arch/Packages"
+    done
     release=$(mktemp)
     (cd "$dists" && apt-ftparchive -o APT::FTPArchive::Release::Origin=Graphvane \
         -o APT::FTPArchive::Release::Label=Graphvane -o APT::FTPArchive::Release::Suite="$suite" \
-        -o APT::FTPArchive::Release::Codename="$suite" -o APT::FTPArchive::Release::Architectures="$arch" \
+        -o APT::FTPArchive::Release::Codename="$suite" -o APT::FTPArchive::Release::Architectures="$archs" \
         -o APT::FTPArchive::Release::Components=main \
         -o APT::FTPArchive::Release::Description="Graphvane PHP API for Debian $suite" release .) >"$release" \
         || { rm -f "$release"; return 1; }
