@@ -119,9 +119,10 @@ stop_servers() {
 
 # The stand-in engine built into the given file as make test builds it,
 # for the runners that put it where the docs put the real one: warning-free,
-# only its entry point visible. Prints what the compiler said.
+# only its entry point visible. A compiler may be given (Debian's
+# aarch64-linux-gnu-g++, for an arm64 PHP). Prints what the compiler said.
 build_standin() {
-    c++ -std=c++17 -Wall -Wextra -Werror -fvisibility=hidden -fno-exceptions -fno-rtti \
+    "${2:-c++}" -std=c++17 -Wall -Wextra -Werror -fvisibility=hidden -fno-exceptions -fno-rtti \
         -fPIC -shared -I"$root" -I"$root/include" -o "$1" "$root/standin/operations.cpp" "$root/standin/chart.cpp" 2>&1
 }
 
