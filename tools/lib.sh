@@ -290,9 +290,16 @@ pe_hardening() {
 # (unshare --map-users would want newuidmap and /etc/subuid entries).
 # Also mount and PID namespaces of its own: it can mount binfmt_misc and
 # a /proc of its own. Status 125 when the handler cannot be registered.
+# qemu emulates a processor with every feature it has (max), pointer
+# authentication included, whose instructions Debian 13 puts into every
+# function; its own algorithm for the signatures (pauth-impdef), which
+# the architecture allows, rather than QARMA, which qemu computes so
+# slowly that Debian 13's PHP ran the random test four times as long.
+qemu_cpu=max,pauth-impdef=on
 emulated() {
     ensure_packages qemu-user-static >&2 || return 1
     local pid status=0
+    export QEMU_CPU=$qemu_cpu
     unshare --user --mount --pid --fork --propagation private -- bash -c '
         until read -r _ </proc/self/uid_map; do sleep 0.01; done
         if ! mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc \
@@ -340,16 +347,18 @@ in_root() {
     unshare --mount --propagation private --fork -- bash -c '
         sys=$1 dir=$2 layer=$3 emulate=$4 lib=$5
         shift 5
+        [ "$emulate" = no ] || . "$lib"
         mount -t overlay overlay -o "lowerdir=$dir,upperdir=$layer/changes,workdir=$layer/work" "$layer/merged" &&
         mount --rbind /dev "$layer/merged/dev" &&
         { [ "$sys" = no ] || mount --bind -o ro /sys "$layer/merged/sys"; } || exit 125
         enter=(chroot "$layer/merged" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
-               HOME=/root LANG=C.UTF-8 TERM=dumb NO_INTERACTION=1 "$@")
+               HOME=/root LANG=C.UTF-8 TERM=dumb NO_INTERACTION=1)
+        [ "$emulate" = no ] || enter+=(QEMU_CPU="$qemu_cpu")
+        enter+=("$@")
         if [ "$emulate" = no ]; then
             mount -t proc proc "$layer/merged/proc" || exit 125
             exec "${enter[@]}"
         fi
-        . "$lib"
         emulated bash -c '\''mount -t proc proc "$1/proc" || exit 125; shift; exec "$@"'\'' enter "$layer/merged" "${enter[@]}"
     ' in_root "$sys" "$dir" "$layer" "$emulate" "$root/tools/lib.sh" "$@"
 }
