@@ -299,6 +299,34 @@ int opNullString(const Call &c)
     return c.table->fromString(NULL, c.result) ? 1 : cannotWrite(c);
 }
 
+// Breaks the contract on purpose, as a faulty engine might: a result
+// routine handed a negative length or count, or a NULL buffer with a
+// length. The extension must give an empty result rather than read what
+// it was pointed at.
+int opFaultyResult(const Call &c)
+{
+    static const double values[] = {1.5, 2.5, 3.5};
+    char *fault;
+    if (!readString(c, 1, &fault))
+        return 0;
+    int ok;
+    if (strcmp(fault, "negativeLength") == 0)
+        ok = c.table->fromBytes("abc", -1, c.result);
+    else if (strcmp(fault, "nullBytes") == 0)
+        ok = c.table->fromBytes(NULL, 3, c.result);
+    else if (strcmp(fault, "negativeCount") == 0)
+        ok = c.table->fromDoubleArray(values, -1, c.result);
+    else if (strcmp(fault, "nullList") == 0)
+        ok = c.table->fromDoubleArray(NULL, 3, c.result);
+    else {
+        failWith(c.message, "%s knows no fault \"%.100s\"", c.name, fault);
+        releaseString(c, fault);
+        return 0;
+    }
+    releaseString(c, fault);
+    return ok ? 1 : cannotWrite(c);
+}
+
 // Lets the tests see the extension release an overwritten result.
 int opTwoResults(const Call &c)
 {
@@ -686,6 +714,7 @@ const Operation operations[] = {
     {"echoIntArray", 1, opEchoIntArray},
     {"echoStringArray", 1, opEchoStringArray},
     {"nullString", 0, opNullString},
+    {"faultyResult", 1, opFaultyResult},
     {"twoResults", 0, opTwoResults},
     {"argCount", -1, opArgCount},
     {"joinArgs", -1, opJoinArgs},

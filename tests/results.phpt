@@ -19,6 +19,11 @@ $cases = array(
     array('fromBytes high bytes', 'echoBytes', array(array(255, 128))),
     array('fromDoubleArray of 3', 'echoDoubleArray', array(array(0.5, -1, 2))),
     array('fromDoubleArray of 0', 'echoDoubleArray', array(array())),
+    // an engine's faults: nothing is read from what it points at
+    array('fromBytes length -1', 'faultyResult', array('negativeLength')),
+    array('fromBytes(NULL, 3)', 'faultyResult', array('nullBytes')),
+    array('fromDoubleArray count -1', 'faultyResult', array('negativeCount')),
+    array('fromDoubleArray(NULL, 3)', 'faultyResult', array('nullList')),
     array('two results, last stands', 'twoResults', array()),
 );
 foreach ($cases as $case) {
@@ -44,6 +49,10 @@ fromBytes length 0           => string(0) ""
 fromBytes high bytes         => string(2) "\377\200"
 fromDoubleArray of 3         => array(0 => float(0.5), 1 => float(-1), 2 => float(2))
 fromDoubleArray of 0         => array()
+fromBytes length -1          => string(0) ""
+fromBytes(NULL, 3)           => string(0) ""
+fromDoubleArray count -1     => array()
+fromDoubleArray(NULL, 3)     => array()
 two results, last stands     => float(2.5)
 int(100000)
 bool(true)
