@@ -7,6 +7,8 @@ require dirname(__FILE__) . '/gvane.inc';
 if (PHP_VERSION_ID < 80400) die('skip calls without a frame came with PHP 8.4 (call_opcodes_php80.phpt covers 8.0 to 8.3)');
 if (!gv_opcache_available()) die('skip opcache, whose dump shows the opcodes, is not available');
 ?>
+--INI--
+pcre.jit=0
 --FILE--
 <?php
 require dirname(__FILE__) . '/gvane.inc';

@@ -7,6 +7,8 @@ require dirname(__FILE__) . '/gvane.inc';
 if (PHP_VERSION_ID < 80000 || PHP_VERSION_ID >= 80400) die('skip PHP 8.0 to 8.3 only (named arguments came with 8.0; call_opcodes.phpt covers 8.4 and later)');
 if (!gv_opcache_available()) die('skip opcache, whose dump shows the opcodes, is not available');
 ?>
+--INI--
+pcre.jit=0
 --FILE--
 <?php
 require dirname(__FILE__) . '/gvane.inc';

@@ -34,9 +34,12 @@ function gv_in_process($code)
     return trim(ob_get_clean());
 }
 
+/* The child with PHP's own allocator, also in the passes that turn it off
+ * (valgrind, the sanitizers): memory_limit is counted by it. */
 function gv_in_child($code)
 {
-    return trim(gv_child('echo "start\n"; ' . $code . ' echo "not reached\n";'));
+    return trim(gv_child('echo "start\n"; ' . $code . ' echo "not reached\n";', null,
+        array('USE_ZEND_ALLOC' => null)));
 }
 
 $inProcess = array(

@@ -7,6 +7,8 @@ require dirname(__FILE__) . '/gvane.inc';
 if (PHP_VERSION_ID < 80000) die('skip PHP 7 gives a module no way to keep the file cache apart (docs/generations.md)');
 if (!gv_opcache_available()) die('skip opcache is not available');
 ?>
+--INI--
+pcre.jit=0
 --FILE--
 <?php
 require dirname(__FILE__) . '/gvane.inc';
