@@ -81,6 +81,21 @@ tagged_module() {
 }
 check "plain 8.2 host refuses a module whose identifier is longer" tagged_module
 
+# php7.4-nts's identifier (API20190902,NTS,extra) is longer than that of a
+# module another private build made (API20190902,NTS,own), but does not
+# extend it: the module keeps its own, and the host refuses it.
+other_tag_module() {
+    local tree=$work/other-tag
+    copy_tree "$tree"
+    local config
+    config=$(retagged_php_config "${php_config[php7.4-nts]}" ",own" "$work/other-tag-php") || return 1
+    build_extension "$tree" "$config" >/dev/null || return 1
+    refused "$(host_php php7.4-nts)" "$module_dir/$module_file" "API20190902,NTS,own" "API20190902,NTS,extra"
+}
+if have php7.4-nts; then
+    check "php7.4-nts refuses a module that another private build tagged" other_tag_module
+fi
+
 # A debug host's identifier extends a release module's, but the module
 # must not take it: the two differ in ABI.
 if have php8.2-debug; then
