@@ -133,12 +133,24 @@ int readString(const Call &c, int i, char **out)
     return cannotRead(c, i);
 }
 
+// A list of strings is count strings and a NULL after them: a NULL among
+// the strings would crash an engine that reads them.
+bool wholeStrings(char **list, int32_t count)
+{
+    if (!list)
+        return count == 0;
+    for (int32_t i = 0; i < count; i++)
+        if (!list[i])
+            return false;
+    return list[count] == NULL;
+}
+
 int readStrings(const Call &c, int i, char ***out, int32_t *count)
 {
     *out = NULL;
     *count = 0;
     int ok = c.table->toStringArray(c.argv[i], out, count);
-    if (ok && *count >= 0 && (*out || *count == 0))
+    if (ok && *count >= 0 && wholeStrings(*out, *count))
         return 1;
     releaseStrings(c, *out);
     *out = NULL;
@@ -264,11 +276,6 @@ int opEchoStringArray(const Call &c)
     int32_t count;
     if (!readStrings(c, 1, &list, &count))
         return 0;
-    if (list && list[count] != NULL) {
-        releaseStrings(c, list);
-        return failWith(c.message, "%s: the string list (%d entries) is not terminated by NULL",
-                        c.name, (int)count);
-    }
     size_t total = 0;
     for (int32_t i = 0; i < count; i++)
         total += (list[i] ? strlen(list[i]) : 0) + 1;
