@@ -544,7 +544,8 @@ bool strayIntoOtherSlots(const Call &c, char *report)
 // The information page calls this with a table whose only working slots
 // are toString, freeString and fromInt (see gvane/engine.h). The
 // environment variable lets the tests play every kind of engine: a
-// version, fail:TEXT, silent, none, or stray, which reports what the other
+// version, fail:TEXT, silent, unterminated (a message filling the whole
+// buffer without a NUL), none, or stray, which reports what the other
 // slots gave back as its failure, and stray:SETTING, which then goes on as
 // SETTING if every one of them refused and touched nothing.
 int versionFrom(const Call &c, const char *setting)
@@ -561,6 +562,8 @@ int versionFrom(const Call &c, const char *setting)
         return failWithText(c.message, setting + 5);
     if (strcmp(setting, "silent") == 0)
         return 0;
+    if (strcmp(setting, "unterminated") == 0)
+        return opFailUnterminated(c);
     if (strcmp(setting, "none") == 0)
         return 1;
     char *end;
@@ -568,7 +571,7 @@ int versionFrom(const Call &c, const char *setting)
     if (end == setting || *end != '\0')
         return failWith(c.message,
                         "GVANE_STANDIN_VERSION=\"%.100s\" is none of: a number, fail:TEXT, silent, "
-                        "none, stray, stray:SETTING",
+                        "unterminated, none, stray, stray:SETTING",
                         setting);
     return c.table->fromInt((int32_t)(uint32_t)version, c.result) ? 1 : cannotWrite(c);
 }

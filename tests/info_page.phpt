@@ -23,6 +23,7 @@ $cases = array(
     'largest' => '0x7FFFFFFF',
     'fails with a message' => 'fail:the engine is not licensed here',
     'fails silently' => 'silent',
+    'message without its NUL' => 'unterminated',
     'succeeds without a version' => 'none',
     'strays into the other slots' => 'stray',
     'strays, then a version' => 'stray:0x01020003',
@@ -31,7 +32,12 @@ $cases = array(
 foreach ($cases as $label => $version) {
     $output = gv_child('phpinfo(INFO_MODULES);', null, array('GVANE_STANDIN_VERSION' => $version));
     preg_match_all('/^Graphvane Version => .*$/m', $output, $rows);
-    echo str_pad($label, 28), '| ', implode(' / ', $rows[0]), "\n";
+    echo str_pad($label, 28), '| ', preg_replace_callback('/u{20,}/', 'shorten', implode(' / ', $rows[0])), "\n";
+}
+
+function shorten($run)
+{
+    return 'u{' . strlen($run[0]) . '}';
 }
 ?>
 --EXPECT--
@@ -42,6 +48,7 @@ patch 65535                 | Graphvane Version => 1.2.65535
 largest                     | Graphvane Version => 127.255.65535
 fails with a message        | Graphvane Version => the engine is not licensed here
 fails silently              | Graphvane Version => The Graphvane engine failed without giving a reason
+message without its NUL     | Graphvane Version => u{1023}
 succeeds without a version  | Graphvane Version => 0.0.0
 strays into the other slots | Graphvane Version => toDouble 0, toInt 0, toBool 0, toStringArray 0, freeStringArray, toDoubleArray 0, freeDoubleArray, toIntArray 0, freeIntArray, fromDouble 0, fromBool 0, fromString 0, fromBytes 0, fromDoubleArray 0
 strays, then a version      | Graphvane Version => 1.2.3
