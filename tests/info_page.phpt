@@ -35,6 +35,11 @@ foreach ($cases as $label => $version) {
     echo str_pad($label, 28), '| ', preg_replace_callback('/u{20,}/', 'shorten', implode(' / ', $rows[0])), "\n";
 }
 
+// In text, as php -i and php --ri show it: the module's name, then the
+// blank line its table opens with, then the row.
+preg_match('/^Graphvane PHP API\n.*?^Graphvane Version/ms', gv_child('phpinfo(INFO_MODULES);'), $section);
+echo 'section: ', gv_show($section[0]), "\n";
+
 function shorten($run)
 {
     return 'u{' . strlen($run[0]) . '}';
@@ -53,3 +58,4 @@ succeeds without a version  | Graphvane Version => 0.0.0
 strays into the other slots | Graphvane Version => toDouble 0, toInt 0, toBool 0, toStringArray 0, freeStringArray, toDoubleArray 0, freeDoubleArray, toIntArray 0, freeIntArray, fromDouble 0, fromBool 0, fromString 0, fromBytes 0, fromDoubleArray 0
 strays, then a version      | Graphvane Version => 1.2.3
 strays, then no version     | Graphvane Version => 0.0.0
+section: string(36) "Graphvane PHP API\n\nGraphvane Version"
