@@ -5,6 +5,12 @@
  * and every result is compared with what PHP itself makes of the same
  * values. Answers "right\n", or "wrong" and the first difference.
  */
+// ?info: the module's part of phpinfo(), as the server renders it.
+if (isset($_GET['info'])) {
+    phpinfo(INFO_MODULES);
+    exit;
+}
+
 header('Content-Type: text/plain');
 
 $n = isset($_GET['n']) ? (int)$_GET['n'] : 0;
