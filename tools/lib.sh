@@ -89,6 +89,10 @@ cross_host() {
     fi
 }
 
+# The address and undefined-behaviour sanitizers, as the module is built
+# for the suite's sanitizers pass (build_extension's mode "sanitizers").
+sanitizer_flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-sanitize=vptr"
+
 # phpize && ./configure && make in a source tree (the checkout by default),
 # with the stand-in engine and the test fixtures beside the module
 # (make test-engines),
@@ -113,10 +117,9 @@ build_extension() {
     echo "Building the extension and the stand-in engine against $("$php_config" --version)${host:+ for $host} in $tree${mode:+ ($mode)}"
     local flags=()
     if [ "$mode" = sanitizers ]; then
-        local sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-sanitize=vptr"
-        flags=(CFLAGS="-g -O1 -fno-omit-frame-pointer $sanitize"
-               CXXFLAGS="-g -O1 -fno-omit-frame-pointer $sanitize"
-               LDFLAGS="$sanitize")
+        flags=(CFLAGS="-g -O1 -fno-omit-frame-pointer $sanitizer_flags"
+               CXXFLAGS="-g -O1 -fno-omit-frame-pointer $sanitizer_flags"
+               LDFLAGS="$sanitizer_flags")
     fi
     local log status=0
     log=$(mktemp)
