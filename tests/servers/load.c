@@ -8,7 +8,10 @@
  * any wrong answer can be replayed. No request starts after SECONDS, and
  * none waits more than ten seconds for its answer. Given AT and COMMAND,
  * the request of index AT first runs COMMAND (a graceful restart) through
- * the shell.
+ * the shell. The requests the other threads send while COMMAND runs come
+ * on top of REQUESTS: the run goes on after the restart for as many
+ * requests as it would have had the restart taken no time, however long
+ * COMMAND takes on a busy machine.
  *
  * An answer is right when it is status 200 with the body "right\n", wrong
  * when its body starts with "wrong". A connection refused or closed before
@@ -40,6 +43,8 @@ static long restartAt = -1;
 static const char *restartCommand;
 
 static atomic_long next;
+static atomic_long limit;
+static atomic_int restarting;
 static atomic_long counts[4];
 static atomic_long sent;
 static atomic_long rightAfterRestart;
@@ -130,10 +135,14 @@ static void *work(void *unused)
     (void)unused;
     for (;;) {
         long index = atomic_fetch_add(&next, 1);
-        if (index >= requests || time(NULL) >= deadline) {
+        if (atomic_load(&restarting) && !atomic_load(&restarted)) {
+            atomic_fetch_add(&limit, 1);
+        }
+        if (index >= atomic_load(&limit) || time(NULL) >= deadline) {
             return NULL;
         }
         if (index == restartAt) {
+            atomic_store(&restarting, 1);
             int status = system(restartCommand);
             if (status != 0) {
                 fprintf(stderr, "the restart command ended with status %d\n", status);
@@ -171,6 +180,7 @@ int main(int argc, char **argv)
         return 2;
     }
     deadline = time(NULL) + seconds;
+    atomic_store(&limit, requests);
 
     pthread_t threads[256];
     for (int i = 0; i < concurrency; i++) {
