@@ -319,6 +319,14 @@ bound: $(win "$module_dir/gvane.dll")" --threads 3
         "-d $foreign 259 家|junk|UTF-8 host, 259 units of CJK: the whole path in UTF-8"
         "-a -d $foreign 259 家|junk|ANSI host, 259 units of CJK: the whole path in the ANSI code page"
     )
+    # Characters outside the Basic Multilingual Plane, two UTF-16 units
+    # and four bytes of UTF-8 each: the first of them (U+10000) and an
+    # emoji (U+1F600).
+    beyond="Zoë-𐀀-😀"
+    foreign_cases+=(
+        "-d $beyond|engine|UTF-8 host, directory $beyond: engine found next to the module"
+        "-d $beyond|junk|UTF-8 host, directory $beyond: the path in UTF-8"
+    )
     for row in "${foreign_cases[@]}"; do
         IFS='|' read -r options kind what <<<"$row"
         # shellcheck disable=SC2086
