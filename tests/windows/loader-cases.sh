@@ -280,6 +280,35 @@ bound: $(win "$module_dir/gvane.dll")" --threads 3
     expect "not a library on the search path: 193" \
         "$(loading "$(win "$module_dir/gvane.dll")" 193 "$not_found" "$bad_format")"
 
+    # A directory on PATH so long that the engine's path in it passes
+    # Windows' limit of 259 units (the NUL besides) is passed over; one a
+    # unit shorter is searched.
+    #   the directory's length in units | bound from | the case
+    long_searches=(
+        "249|search|in a search-path directory of 249 units, a path of 259: found"
+        "250|none|in a search-path directory of 250 units, a path of 260: passed over, 126"
+    )
+    for row in "${long_searches[@]}"; do
+        IFS='|' read -r length bound what <<<"$row"
+        new_case
+        local search=$case_dir/s shown left
+        shown=$(win "$search")
+        left=$((length - ${#shown} - 1))
+        while [ "$left" -gt 81 ]; do
+            search+=/$(printf 's%.0s' $(seq 80))
+            left=$((left - 81))
+        done
+        search+=/$(printf 's%.0s' $(seq "$left"))
+        mkdir -p "$search"
+        place "$search" engine
+        if [ "$bound" = search ]; then
+            lines="bound: $(win "$search/gvane.dll")"
+        else
+            lines=$(loading "$(win "$module_dir/gvane.dll")" 126 "$not_found" "$not_found")
+        fi
+        expect "engine $what" "$lines" --path "$(win "$search")"
+    done
+
     # ---- The module's path ------------------------------------------------------
 
     # Windows loads from paths of up to 259 UTF-16 units, the NUL besides.
@@ -326,6 +355,14 @@ bound: $(win "$module_dir/gvane.dll")" --threads 3
     foreign_cases+=(
         "-d $beyond|engine|UTF-8 host, directory $beyond: engine found next to the module"
         "-d $beyond|junk|UTF-8 host, directory $beyond: the path in UTF-8"
+    )
+    # The first character of two bytes (U+0080, a control character) and
+    # the last of the surrogate pairs' range (U+10FFFD, high surrogate
+    # DBFF), which the labels name rather than show.
+    edges="edges-"$'\xc2\x80'"-"$'\xf4\x8f\xbf\xbd'
+    foreign_cases+=(
+        "-d $edges|engine|UTF-8 host, directory with U+0080 and U+10FFFD: engine found next to the module"
+        "-d $edges|junk|UTF-8 host, directory with U+0080 and U+10FFFD: the path in UTF-8"
     )
     for row in "${foreign_cases[@]}"; do
         IFS='|' read -r options kind what <<<"$row"
