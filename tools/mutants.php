@@ -420,7 +420,8 @@ function table($sample, $results)
         }
     }
     echo "| all | ", implode(' | ', $total), " |\n\n";
-    printf("Time spent on the mutants: %d min %02d s\n\n", $seconds / 60, $seconds % 60);
+    $seconds = (int)round($seconds);
+    printf("Time spent on the mutants: %d min %02d s\n\n", intdiv($seconds, 60), $seconds % 60);
     echo "| # | Where | Kind | Mutant | Outcome | By |\n|---|---|---|---|---|---|\n";
     echo implode("\n", $rows), "\n";
 }
