@@ -65,6 +65,11 @@ reason warnings: 0
  in Unknown on line 0
 %AUnable to load "libgvane.so" (tried: libgvane.so (libgvane.so: cannot open shared object file: No such file or directory), libgvane.so (libgvane.so: cannot open shared object file: No such file or directory)) in Unknown on line 0
 %AUnable to start Graphvane PHP API module in Unknown on line 0
+-- relative extension_dir where the module's path is PATH_MAX bytes long, engine missing
+%AError loading "libgvane.so" [error code = 126]
+ in Unknown on line 0
+%AUnable to load "libgvane.so" (tried: libgvane.so (libgvane.so: cannot open shared object file: No such file or directory), libgvane.so (libgvane.so: cannot open shared object file: No such file or directory)) in Unknown on line 0
+%AUnable to start Graphvane PHP API module in Unknown on line 0
 -- module named g.so in a directory too deep for the engine beside it, engine missing
 %AError loading "libgvane.so" [error code = 126]
  in Unknown on line 0
