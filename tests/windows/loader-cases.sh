@@ -101,18 +101,25 @@ new_case() {
     module_dir=$case_dir/$name
     program=$build/loader.exe
     if [ $# -gt 0 ]; then
-        # Z:, the directory so far, \probe.dll; no name longer than 80
-        # letters, which a Unix file system holds in any script.
-        local letter=${2:-d} left=$(($1 - 2 - ${#module_dir} - 10))
-        while [ "$left" -gt 82 ]; do
-            module_dir+=/$(printf "$letter%.0s" $(seq 80))
-            left=$((left - 81))
-        done
-        module_dir+=/$(printf "$letter%.0s" $(seq $((left - 1))))
+        # the directory, then \probe.dll
+        module_dir=$(deepened "$module_dir" $(($1 - 10)) "${2:-d}")
     fi
     mkdir -p "$module_dir" "$case_dir/search"
     cp "$build/$variant.dll" "$module_dir/probe.dll"
     own=$(win "$module_dir/probe.dll")
+}
+
+# deepened DIR UNITS LETTER: DIR with directories below it, their names
+# made of LETTER, down to a path of that many UTF-16 units in Windows form
+# (Z: and DIR first). No name is longer than 81 letters, which a Unix
+# file system holds in any script.
+deepened() {
+    local dir=$1 letter=$3 left=$(($2 - 2 - ${#1}))
+    while [ "$left" -gt 82 ]; do
+        dir+=/$(printf "$letter%.0s" $(seq 80))
+        left=$((left - 81))
+    done
+    printf '%s/%s' "$dir" "$(printf "$letter%.0s" $(seq $((left - 1))))"
 }
 
 # A directory of the case's own for the program, a copy of loader.exe:
@@ -291,14 +298,8 @@ bound: $(win "$module_dir/gvane.dll")" --threads 3
     for row in "${long_searches[@]}"; do
         IFS='|' read -r length bound what <<<"$row"
         new_case
-        local search=$case_dir/s shown left
-        shown=$(win "$search")
-        left=$((length - ${#shown} - 1))
-        while [ "$left" -gt 81 ]; do
-            search+=/$(printf 's%.0s' $(seq 80))
-            left=$((left - 81))
-        done
-        search+=/$(printf 's%.0s' $(seq "$left"))
+        local search
+        search=$(deepened "$case_dir/s" "$length" s)
         mkdir -p "$search"
         place "$search" engine
         if [ "$bound" = search ]; then
