@@ -60,6 +60,11 @@ reason warnings: 0
  in Unknown on line 0
 %AUnable to load "libgvane.so" (tried: ROOT/ext/libgvane.so (ROOT/ext/libgvane.so: cannot open shared object file: No such file or directory), libgvane.so (libgvane.so: cannot open shared object file: No such file or directory)) in Unknown on line 0
 %AUnable to start Graphvane PHP API module in Unknown on line 0
+-- relative extension_dir from the root directory, engine missing
+%AError loading "ROOT/ext/libgvane.so" [error code = 126]
+ in Unknown on line 0
+%AUnable to load "libgvane.so" (tried: ROOT/ext/libgvane.so (ROOT/ext/libgvane.so: cannot open shared object file: No such file or directory), libgvane.so (libgvane.so: cannot open shared object file: No such file or directory)) in Unknown on line 0
+%AUnable to start Graphvane PHP API module in Unknown on line 0
 -- relative extension_dir deeper than PATH_MAX, engine missing
 %AError loading "libgvane.so" [error code = 126]
  in Unknown on line 0
@@ -71,6 +76,11 @@ reason warnings: 0
 %AUnable to load "libgvane.so" (tried: libgvane.so (libgvane.so: cannot open shared object file: No such file or directory), libgvane.so (libgvane.so: cannot open shared object file: No such file or directory)) in Unknown on line 0
 %AUnable to start Graphvane PHP API module in Unknown on line 0
 -- module named g.so in a directory too deep for the engine beside it, engine missing
+%AError loading "libgvane.so" [error code = 126]
+ in Unknown on line 0
+%AUnable to load "libgvane.so" (tried: libgvane.so (libgvane.so: cannot open shared object file: No such file or directory), libgvane.so (libgvane.so: cannot open shared object file: No such file or directory)) in Unknown on line 0
+%AUnable to start Graphvane PHP API module in Unknown on line 0
+-- relative extension_dir in a working directory of 4,095 bytes, engine missing
 %AError loading "libgvane.so" [error code = 126]
  in Unknown on line 0
 %AUnable to load "libgvane.so" (tried: libgvane.so (libgvane.so: cannot open shared object file: No such file or directory), libgvane.so (libgvane.so: cannot open shared object file: No such file or directory)) in Unknown on line 0
