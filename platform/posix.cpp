@@ -95,11 +95,18 @@ static bool readElfHeader(const char *path, ElfW(Ehdr) *header)
     return whole;
 }
 
-/* Windows tells a missing library (126) from a file that is not a library
- * for this machine (193). For a path, look at the file itself, comparing it
+/* The code of a failed load, dlerror()'s text being in lastReason. Windows
+ * tells a missing library (126) from a file that is not a library for this
+ * machine (193). For a path, look at the file itself, comparing it
  * with the running executable; for a bare name the loader did the search, so
- * go by what it said. */
-static int loadFailureCode(const char *name, const char *reason)
+ * go by what it said.
+ *
+ * glibc passes over a library built for another machine as if it were not
+ * there, so that a search goes on to the next directory, and says "No such
+ * file or directory" even when given the library's path. The file is
+ * there: the reason kept for it says what it is instead. (For another
+ * class or byte order, or an executable, glibc's own text is true.) */
+static int loadFailureCode(const char *name)
 {
     if (strchr(name, '/')) {
         ElfW(Ehdr) file, self;
@@ -109,18 +116,24 @@ static int loadFailureCode(const char *name, const char *reason)
         if (!readElfHeader(name, &file) || memcmp(file.e_ident, ELFMAG, SELFMAG) != 0) {
             return 193;
         }
-        if (readElfHeader("/proc/self/exe", &self)
-            && (file.e_ident[EI_CLASS] != self.e_ident[EI_CLASS]
-                || file.e_ident[EI_DATA] != self.e_ident[EI_DATA]
-                || file.e_machine != self.e_machine)) {
-            return 193;
+        if (readElfHeader("/proc/self/exe", &self)) {
+            if (file.e_ident[EI_CLASS] != self.e_ident[EI_CLASS]
+                || file.e_ident[EI_DATA] != self.e_ident[EI_DATA]) {
+                return 193;
+            }
+            if (file.e_machine != self.e_machine) {
+                snprintf(lastReason, sizeof lastReason,
+                         "%s: built for another machine (ELF machine %u, this system's is %u)",
+                         name, static_cast<unsigned>(file.e_machine), static_cast<unsigned>(self.e_machine));
+                return 193;
+            }
         }
         if (file.e_type != ET_DYN) {
             return 193;
         }
         return 126; /* a library for this machine whose dependencies fail */
     }
-    if (reason && (strstr(reason, "ELF") || strstr(reason, "file too short"))) {
+    if (strstr(lastReason, "ELF") || strstr(lastReason, "file too short")) {
         return 193;
     }
     return 126;
@@ -131,7 +144,7 @@ void *gvOpenLibrary(const char *name)
     void *library = dlopen(name, RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         keepReason(dlerror());
-        lastError = loadFailureCode(name, lastReason);
+        lastError = loadFailureCode(name);
     }
     return library;
 }

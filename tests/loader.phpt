@@ -55,6 +55,12 @@ reason warnings: 1
 callmethod: %AFatal error: engine loaded with libgvanedep.so
  in Command line code on line 1
 reason warnings: 0
+-- engine for another machine next to the module, none on the search path
+%AError loading "ROOT/beside/libgvane.so" [error code = 126]
+ in Unknown on line 0
+%AUnable to load "libgvane.so" (tried: ROOT/beside/libgvane.so (ROOT/beside/libgvane.so: built for another machine (ELF machine %d, this system's is %d)), libgvane.so (libgvane.so: cannot open shared object file: No such file or directory)) in Unknown on line 0
+%AUnable to start Graphvane PHP API module in Unknown on line 0
+reason warnings: 1
 -- relative extension_dir, engine missing
 %AError loading "ROOT/ext/libgvane.so" [error code = 126]
  in Unknown on line 0
