@@ -357,13 +357,14 @@ bound: $(win "$module_dir/gvane.dll")" --threads 3
         "-d $beyond|engine|UTF-8 host, directory $beyond: engine found next to the module"
         "-d $beyond|junk|UTF-8 host, directory $beyond: the path in UTF-8"
     )
-    # The first character of two bytes (U+0080, a control character) and
-    # the last of the surrogate pairs' range (U+10FFFD, high surrogate
-    # DBFF), which the labels name rather than show.
-    edges="edges-"$'\xc2\x80'"-"$'\xf4\x8f\xbf\xbd'
+    # The first characters of two and of three bytes (U+0080, a control
+    # character, and U+0800) and the last of all (U+10FFFF, surrogates DBFF
+    # and DFFF, each the last of its range), which the labels name rather
+    # than show.
+    edges="edges-"$'\xc2\x80'"-"$'\xe0\xa0\x80'"-"$'\xf4\x8f\xbf\xbf'
     foreign_cases+=(
-        "-d $edges|engine|UTF-8 host, directory with U+0080 and U+10FFFD: engine found next to the module"
-        "-d $edges|junk|UTF-8 host, directory with U+0080 and U+10FFFD: the path in UTF-8"
+        "-d $edges|engine|UTF-8 host, directory with U+0080, U+0800 and U+10FFFF: engine found next to the module"
+        "-d $edges|junk|UTF-8 host, directory with U+0080, U+0800 and U+10FFFF: the path in UTF-8"
     )
     for row in "${foreign_cases[@]}"; do
         IFS='|' read -r options kind what <<<"$row"
