@@ -379,4 +379,16 @@ bound: $(win "$module_dir/gvane.dll")" --threads 3
         fi
         expect "$what" "$lines"
     done
+
+    # Lone surrogates, which Windows allows in a name and wine neither
+    # makes nor lists: the engine's path beside such a module keeps each
+    # as the three bytes UTF-8 gives any other unit of its value, so that
+    # it names the same directory. A lone low surrogate after a letter,
+    # then a high one after a low one (a pair the wrong way round) and
+    # before a letter.
+    new_case
+    lone='C:\x\a'$'\xed\xb2\x80\xed\xa0\x80''c\'
+    expect "module path with lone surrogates: the engine's path beside it keeps them" \
+        'beside: C:\x\a\xed\xb2\x80\xed\xa0\x80c\gvane.dll' \
+        --beside "$(printf '%s' "${lone}probe.dll" | od -An -tx1 | tr -d ' \n')"
 }

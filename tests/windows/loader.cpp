@@ -3,14 +3,16 @@
  * through it and prints what happened, one fact per line, for the cases
  * of tests/windows/run.
  *
- *   loader.exe MODULE [--path DIR] [--threads N]
+ *   loader.exe MODULE [--path DIR] [--threads N] [--beside HEX]
  *
  * --path puts DIR at the front of PATH before the module is loaded: PATH
  * is the part of the engine's search by name a user sets. The current
  * directory, which that search leaves out, is the one wine was started in.
  * --threads starts and ends N threads once the module is attached, so that
- * it receives thread attach and detach notifications. Paths are printed in
- * UTF-8.
+ * it receives thread attach and detach notifications. --beside prints,
+ * rather than binding, the engine's path the module would try for a module
+ * path given as the hex of its UTF-8 bytes, bytes outside printable ASCII
+ * as \xNN. Paths are printed in UTF-8.
  */
 #include "bridge/binding.h"
 
@@ -27,6 +29,7 @@ typedef const char *(*OwnPathFunc)(void);
 typedef int (*AttachCallsFunc)(void);
 typedef RunMethodFunc (*BindFunc)(char *message, char *reasons);
 typedef void (*WitnessFunc)(LONG *attaches, LONG *detaches);
+typedef void (*BesideFunc)(const char *modulePath, char *buffer, size_t size);
 
 static DWORD WINAPI idle(LPVOID)
 {
@@ -43,6 +46,24 @@ static const char *moduleFile(HMODULE module, char *buffer, int size)
         return "none";
     }
     return buffer;
+}
+
+/* Bytes from their hex (a wide command-line argument), NUL-terminated. */
+static void fromHex(const wchar_t *hex, char *bytes, size_t size)
+{
+    size_t used = 0;
+    for (; hex[0] && hex[1] && used + 1 < size; hex += 2) {
+        wchar_t pair[3] = {hex[0], hex[1], L'\0'};
+        bytes[used++] = static_cast<char>(wcstoul(pair, NULL, 16));
+    }
+    bytes[used] = '\0';
+}
+
+static void printEscaped(const char *text)
+{
+    for (const unsigned char *byte = reinterpret_cast<const unsigned char *>(text); *byte; byte++) {
+        printf(*byte >= 0x20 && *byte < 0x7F ? "%c" : "\\x%02x", *byte);
+    }
 }
 
 static void *need(HMODULE module, const char *name)
@@ -64,10 +85,11 @@ int main()
     int argc = 0;
     wchar_t **argv = CommandLineToArgvW(GetCommandLineW(), &argc);
     if (!argv || argc < 2) {
-        fprintf(stderr, "usage: loader MODULE [--path DIR] [--threads N]\n");
+        fprintf(stderr, "usage: loader MODULE [--path DIR] [--threads N] [--beside HEX]\n");
         return 2;
     }
     int threads = 0;
+    const wchar_t *beside = NULL;
     for (int i = 2; i + 1 < argc; i += 2) {
         if (wcscmp(argv[i], L"--path") == 0) {
             static wchar_t path[65536];
@@ -80,6 +102,8 @@ int main()
             SetEnvironmentVariableW(L"PATH", path);
         } else if (wcscmp(argv[i], L"--threads") == 0) {
             threads = _wtoi(argv[i + 1]);
+        } else if (wcscmp(argv[i], L"--beside") == 0) {
+            beside = argv[i + 1];
         }
     }
 
@@ -120,6 +144,16 @@ int main()
         LONG attaches, detaches;
         reinterpret_cast<WitnessFunc>(need(witness, "witnessCounts"))(&attaches, &detaches);
         printf("thread notifications: %ld attach, %ld detach\n", attaches, detaches);
+    }
+
+    if (beside) {
+        static char path[GV_PATH_MAX], candidate[GV_PATH_MAX];
+        fromHex(beside, path, sizeof path);
+        reinterpret_cast<BesideFunc>(need(probe, "probeBeside"))(path, candidate, sizeof candidate);
+        printf("beside: ");
+        printEscaped(candidate);
+        printf("\n");
+        return 0;
     }
 
     char message[GVANE_MESSAGE_SIZE] = "";

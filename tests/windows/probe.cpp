@@ -43,3 +43,11 @@ PROBE_EXPORT RunMethodFunc probeBind(char *message, char *reasons)
 {
     return bindEngine(ownPath, message, reasons);
 }
+
+/* Where the module looks for the engine, for a path of its own that no
+ * directory under wine can give it: wine neither makes nor lists names
+ * that hold a lone surrogate, which Windows allows. */
+PROBE_EXPORT void probeBeside(const char *modulePath, char *buffer, size_t size)
+{
+    gvEngineBeside(modulePath, buffer, size);
+}
