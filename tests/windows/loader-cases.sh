@@ -210,27 +210,38 @@ bound: $(win "$module_dir/gvane.dll")" --threads 3
     # ---- The engine's own DLLs -----------------------------------------------
 
     # dependent.dll as gvane.dll next to the module imports gvanedep.dll, put
-    # in each of the places below and nowhere else: beside the engine itself,
-    # beside the program, on PATH. The build directory, where loader.exe is,
-    # has none. Windows says "not found" for the engine itself when a DLL it
-    # imports is missing: the reason names the path it tried, so that the user
-    # looks there rather than for the engine.
-    #   where the dependency is | the case
+    # in each of the places below: beside the engine itself, beside the
+    # program, on PATH. The build directory, where loader.exe is, has none.
+    # One beside the engine is the one it gets even with another in the
+    # current directory, where anyone may drop a DLL of that name. Windows
+    # says "not found" for the engine itself when a DLL it imports is
+    # missing: the reason names the path it tried, so that the user looks
+    # there rather than for the engine.
+    #   where copies of the dependency are | the one it gets | the case
     dependencies=(
-        "module|beside the engine"
-        "program|beside the program"
-        "search|on the search path"
+        "module|module|only beside the engine"
+        "program|program|only beside the program"
+        "search|search|only on the search path"
+        "module current|module|beside the engine and in the current directory: the one beside the engine"
     )
     for row in "${dependencies[@]}"; do
-        IFS='|' read -r where what <<<"$row"
+        IFS='|' read -r places got what <<<"$row"
         new_case; place "$module_dir" dependent
-        case $where in
-            module) place "$module_dir" dependency ;;
-            program) own_program; place "$case_dir/program" dependency ;;
-            search) place "$case_dir/search" dependency ;;
+        for where in $places; do
+            case $where in
+                module) place "$module_dir" dependency ;;
+                program) own_program; place "$case_dir/program" dependency ;;
+                search) place "$case_dir/search" dependency ;;
+                current) place "$case_dir" dependency ;;
+            esac
+        done
+        case $got in
+            module) got=$module_dir ;;
+            *) got=$case_dir/$got ;;
         esac
-        expect "engine next to the module, the DLL it imports only $what: bound next to the module" \
-            "bound: $(win "$module_dir/gvane.dll")"
+        expect "engine next to the module, the DLL it imports $what: bound next to the module" \
+            "bound: $(win "$module_dir/gvane.dll")
+its gvanedep.dll: $(win "$got/gvanedep.dll")"
     done
 
     new_case; place "$module_dir" dependent
@@ -245,14 +256,22 @@ bound: $(win "$module_dir/gvane.dll")" --threads 3
     # server happens to run would otherwise be loaded. Each row puts an engine
     # in each of its places; the first place found must be the one bound,
     # "none" a search that finds nothing. "relative" is a directory that PATH
-    # names relative to the current one.
+    # names relative to the current one; "rooted" one it names from the
+    # current drive's root (\dir), "lower" one it names with a lower-case
+    # drive letter, "drive" the root of drive C: (C:\), each the only
+    # place of the engine. "folder" is a directory named gvane.dll beside
+    # the program, which is no file of that name.
     #   places | bound from | the case
     searches=(
         "search|search|only on the search path"
         "current|none|only in the current directory: not loaded, 126"
         "relative|none|only in a directory PATH names relative to the current one: not loaded, 126"
+        "rooted|rooted|only in a directory PATH names from the drive's root: found"
+        "lower|lower|only in a directory PATH names with a lower-case drive letter: found"
+        "drive|drive|only in the root of a drive PATH names: found"
         "current search|search|in the current directory and on the search path: the one on the path"
         "program search|program|beside the program and on the search path: the one beside the program"
+        "folder search|search|on the search path, a directory of its name beside the program: the one on the path"
         "system current search|system|in the system directory, the current one and on the search path: the system's"
     )
     for row in "${searches[@]}"; do
@@ -265,18 +284,25 @@ bound: $(win "$module_dir/gvane.dll")" --threads 3
                 current) place "$case_dir" engine ;;
                 relative) mkdir -p "$case_dir/relative"; place "$case_dir/relative" engine
                           options=(--path relative) ;;
+                rooted) mkdir -p "$case_dir/rooted"; place "$case_dir/rooted" engine
+                        options=(--path "$(win "$case_dir/rooted" | cut -c3-)") ;;
+                lower) mkdir -p "$case_dir/lower"; place "$case_dir/lower" engine
+                       options=(--path "$(win "$case_dir/lower" | sed 's/^./\L&/')") ;;
+                drive) place "$WINEPREFIX/drive_c" engine; options=(--path 'C:\') ;;
                 program) own_program; place "$case_dir/program" engine ;;
+                folder) own_program; mkdir "$case_dir/program/gvane.dll" ;;
                 system) place "$system_dir" engine ;;
             esac
         done
         case $bound in
             none) lines=$(loading "$(win "$module_dir/gvane.dll")" 126 "$not_found" "$not_found") ;;
-            search) lines="bound: $(win "$case_dir/search/gvane.dll")" ;;
-            program) lines="bound: $(win "$case_dir/program/gvane.dll")" ;;
             system) lines="bound: $system_win\\gvane.dll" ;;
+            drive) lines='bound: C:\gvane.dll' ;;
+            lower) lines="bound: $(win "$case_dir/lower/gvane.dll" | sed 's/^./\L&/')" ;;
+            *) lines="bound: $(win "$case_dir/$bound/gvane.dll")" ;;
         esac
         expect "engine $what" "$lines" "${options[@]}"
-        rm -f "$system_dir/gvane.dll"
+        rm -f "$system_dir/gvane.dll" "$WINEPREFIX/drive_c/gvane.dll"
     done
 
     new_case; place "$case_dir/search" unbound

@@ -48,6 +48,17 @@ static const char *moduleFile(HMODULE module, char *buffer, int size)
     return buffer;
 }
 
+/* Fills the stack below the caller's frame with a pattern, so that a text
+ * the module builds there and leaves unterminated, or reads before
+ * writing, shows it rather than stopping at the zeros of a fresh stack. */
+static __attribute__((noinline)) void dirtyStack(void)
+{
+    volatile char junk[256 * 1024];
+    for (size_t i = 0; i < sizeof junk; i++) {
+        junk[i] = 'A';
+    }
+}
+
 /* Bytes from their hex (a wide command-line argument), NUL-terminated. */
 static void fromHex(const wchar_t *hex, char *bytes, size_t size)
 {
@@ -159,6 +170,7 @@ int main()
     char message[GVANE_MESSAGE_SIZE] = "";
     static char reasons[GV_REASONS_SIZE];
     static char file[3 * 32768];
+    dirtyStack();
     RunMethodFunc entry = bind(message, reasons);
     if (entry) {
         HMODULE engine = NULL;
@@ -166,6 +178,12 @@ int main()
                                | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                            reinterpret_cast<LPCWSTR>(entry), &engine);
         printf("bound: %s\n", moduleFile(engine, file, sizeof file));
+        /* The DLL an engine imports, when it imports one: which of the
+         * copies in the cases' places it got. */
+        HMODULE dependency = GetModuleHandleW(L"gvanedep.dll");
+        if (dependency) {
+            printf("its gvanedep.dll: %s\n", moduleFile(dependency, file, sizeof file));
+        }
         return 0;
     }
 
