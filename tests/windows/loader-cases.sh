@@ -256,19 +256,26 @@ its gvanedep.dll: $(win "$got/gvanedep.dll")"
     # server happens to run would otherwise be loaded. Each row puts an engine
     # in each of its places; the first place found must be the one bound,
     # "none" a search that finds nothing. "relative" is a directory that PATH
-    # names relative to the current one; "rooted" one it names from the
+    # names relative to the current one, "drive-relative" the same named
+    # after the drive letter (Z:relative); "rooted" one it names from the
     # current drive's root (\dir), "lower" one it names with a lower-case
     # drive letter, "drive" the root of drive C: (C:\), each the only
-    # place of the engine. "folder" is a directory named gvane.dll beside
-    # the program, which is no file of that name.
+    # place of the engine; "first" one PATH names just before one it names
+    # from the drive's root, "first/" the same with forward slashes there
+    # (each entry read for itself, not for the one after it). "folder" is a
+    # directory named gvane.dll beside the program, which is no file of that
+    # name.
     #   places | bound from | the case
     searches=(
         "search|search|only on the search path"
         "current|none|only in the current directory: not loaded, 126"
         "relative|none|only in a directory PATH names relative to the current one: not loaded, 126"
+        "drive-relative|none|only in a directory PATH names relative to the current one after the drive letter: not loaded, 126"
         "rooted|rooted|only in a directory PATH names from the drive's root: found"
         "lower|lower|only in a directory PATH names with a lower-case drive letter: found"
         "drive|drive|only in the root of a drive PATH names: found"
+        "first|first|only in a directory PATH names just before one it names from the drive's root: found"
+        "first/|first|only in a directory PATH names just before one it names from the root with a forward slash: found"
         "current search|search|in the current directory and on the search path: the one on the path"
         "program search|program|beside the program and on the search path: the one beside the program"
         "folder search|search|on the search path, a directory of its name beside the program: the one on the path"
@@ -284,10 +291,16 @@ its gvanedep.dll: $(win "$got/gvanedep.dll")"
                 current) place "$case_dir" engine ;;
                 relative) mkdir -p "$case_dir/relative"; place "$case_dir/relative" engine
                           options=(--path relative) ;;
+                drive-relative) mkdir -p "$case_dir/relative"; place "$case_dir/relative" engine
+                                options=(--path "$(win "$case_dir" | cut -c1-2)relative") ;;
                 rooted) mkdir -p "$case_dir/rooted"; place "$case_dir/rooted" engine
                         options=(--path "$(win "$case_dir/rooted" | cut -c3-)") ;;
                 lower) mkdir -p "$case_dir/lower"; place "$case_dir/lower" engine
                        options=(--path "$(win "$case_dir/lower" | sed 's/^./\L&/')") ;;
+                first*) mkdir -p "$case_dir/first"; place "$case_dir/first" engine
+                        rooted=$(win "$case_dir/second" | cut -c3-)
+                        [ "$where" = first ] || rooted=${rooted//\\//}
+                        options=(--path "$(win "$case_dir/first");$rooted") ;;
                 drive) place "$WINEPREFIX/drive_c" engine; options=(--path 'C:\') ;;
                 program) own_program; place "$case_dir/program" engine ;;
                 folder) own_program; mkdir "$case_dir/program/gvane.dll" ;;
