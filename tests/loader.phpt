@@ -91,8 +91,3 @@ reason warnings: 1
  in Unknown on line 0
 %AUnable to load "libgvane.so" (tried: libgvane.so (libgvane.so: cannot open shared object file: No such file or directory), libgvane.so (libgvane.so: cannot open shared object file: No such file or directory)) in Unknown on line 0
 %AUnable to start Graphvane PHP API module in Unknown on line 0
--- relative extension_dir in a working directory deeper than PATH_MAX, engine missing
-%AError loading "libgvane.so" [error code = 126]
- in Unknown on line 0
-%AUnable to load "libgvane.so" (tried: libgvane.so (libgvane.so: cannot open shared object file: No such file or directory), libgvane.so (libgvane.so: cannot open shared object file: No such file or directory)) in Unknown on line 0
-%AUnable to start Graphvane PHP API module in Unknown on line 0
