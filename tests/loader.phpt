@@ -86,6 +86,10 @@ reason warnings: 1
  in Unknown on line 0
 %AUnable to load "libgvane.so" (tried: libgvane.so (libgvane.so: cannot open shared object file: No such file or directory), libgvane.so (libgvane.so: cannot open shared object file: No such file or directory)) in Unknown on line 0
 %AUnable to start Graphvane PHP API module in Unknown on line 0
+-- module named g.so where the engine's path beside it takes the whole of PATH_MAX, engine missing
+%AError loading "%s in Unknown on line 0
+%AUnable to load "libgvane.so" (tried: %s in Unknown on line 0
+%AUnable to start Graphvane PHP API module in Unknown on line 0
 -- relative extension_dir in a working directory of 4,095 bytes, engine missing
 %AError loading "libgvane.so" [error code = 126]
  in Unknown on line 0
