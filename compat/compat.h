@@ -99,11 +99,6 @@ static inline void gvFree(void *buffer)
 
 /* ---- Per-generation helpers ------------------------------------------ */
 
-/* What a reading routine needs an argument as. PHP 5 converts the call's
- * own copy of the argument to that kind; later hosts read through getters
- * and leave the argument as it is. */
-enum GvKind { GV_AS_DOUBLE, GV_AS_FLAG, GV_AS_STRING, GV_AS_ARRAY };
-
 #if PHP_MAJOR_VERSION >= 7
 # include "compat/zend7.h"
 #else

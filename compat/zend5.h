@@ -2,11 +2,11 @@
  * The helpers for PHP 5 hosts, whose values are reference-counted zval
  * pointers. Included by compat.h only.
  *
- * A PHP 5 module reads an argument of another kind the way the host's own
- * functions do: it gives the call its own copy of a shared argument and
- * converts that copy in place, in the argument slot, where it is released
- * with the call's other arguments. Array elements belong to the caller's
- * array and are only ever read through private temporaries.
+ * An argument of another kind than the one read is converted on a private
+ * temporary, as on later hosts, and never in the host's argument slot:
+ * PHP 5 shows a frame's arguments from those slots in a backtrace, and an
+ * exception thrown during the call (by an error handler, say) would show
+ * the caller's array as the string 'Array'.
  */
 #ifndef GVANE_COMPAT_ZEND5_H
 #define GVANE_COMPAT_ZEND5_H
@@ -44,7 +44,7 @@ typedef unsigned long zend_ulong;
 /* ---- A call's arguments ---------------------------------------------- */
 
 /* The value handles of a call's arguments: pointers to the host's own
- * argument slots, where a reading routine may convert the call's copy. */
+ * argument slots. */
 #define GV_FETCH_HANDLES(argc, handles) gvSlotHandles((argc), (handles) TSRMLS_CC)
 #define GV_WRONG_PARAM_COUNT() zend_wrong_param_count(TSRMLS_C)
 
@@ -63,32 +63,11 @@ static inline bool gvSlotHandles(int argc, void **handles TSRMLS_DC)
     return true;
 }
 
-/* The argument behind a value handle, as the kind a routine needs: when it
- * is of another kind, the slot gets its own copy (if the value is shared)
- * and that copy is converted. */
-static inline zval *gvArgumentAs(void *handle, GvKind kind)
+/* The argument behind a value handle: the value in the host's slot, read
+ * like any other value, never converted there. */
+static inline zval *gvArgument(void *handle)
 {
-    zval **slot = static_cast<zval **>(handle);
-    static const int types[] = { IS_DOUBLE, IS_BOOL, IS_STRING, IS_ARRAY };
-    if (Z_TYPE_PP(slot) == types[kind]) {
-        return *slot;
-    }
-    SEPARATE_ZVAL_IF_NOT_REF(slot);
-    switch (kind) {
-    case GV_AS_DOUBLE:
-        convert_to_double(*slot);
-        break;
-    case GV_AS_FLAG:
-        convert_to_boolean(*slot);
-        break;
-    case GV_AS_STRING:
-        convert_to_string(*slot);
-        break;
-    case GV_AS_ARRAY:
-        convert_to_array(*slot);
-        break;
-    }
-    return *slot;
+    return *static_cast<zval **>(handle);
 }
 
 /* ---- Reading values, never changing them ----------------------------- */

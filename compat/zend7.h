@@ -166,9 +166,9 @@ static inline bool gvFrameHandles(zend_execute_data *call, int argc, void **hand
     return true;
 }
 
-/* The value behind a value handle. These hosts read every kind through
- * getters or private temporaries, so the argument is never converted. */
-static inline zval *gvArgumentAs(void *handle, GvKind)
+/* The value behind a value handle (a reference's value), read through
+ * getters or private temporaries and never converted. */
+static inline zval *gvArgument(void *handle)
 {
     zval *value = static_cast<zval *>(handle);
     ZVAL_DEREF(value);

@@ -61,7 +61,7 @@ static void *listBuffer(size_t n, size_t size)
 int32_t GVANE_CALL toDoubleArray(void *value, double **out, int32_t *count)
 {
     zval tmp;
-    HashTable *array = gvArrayOf(gvArgumentAs(value, GV_AS_ARRAY), &tmp);
+    HashTable *array = gvArrayOf(gvArgument(value), &tmp);
     uint32_t n = gvArrayCount(array);
     double *values = static_cast<double *>(listBuffer(n, sizeof *values));
     for (uint32_t i = 0; i < n; i++) {
@@ -77,7 +77,7 @@ int32_t GVANE_CALL toDoubleArray(void *value, double **out, int32_t *count)
 int32_t GVANE_CALL toIntArray(void *value, int32_t **out, int32_t *count)
 {
     zval tmp;
-    HashTable *array = gvArrayOf(gvArgumentAs(value, GV_AS_ARRAY), &tmp);
+    HashTable *array = gvArrayOf(gvArgument(value), &tmp);
     uint32_t n = gvArrayCount(array);
     int32_t *values = static_cast<int32_t *>(listBuffer(n, sizeof *values));
     for (uint32_t i = 0; i < n; i++) {
@@ -109,7 +109,7 @@ static char *emptyString(void)
 int32_t GVANE_CALL toStringArray(void *value, char ***out, int32_t *count)
 {
     zval tmp;
-    HashTable *array = gvArrayOf(gvArgumentAs(value, GV_AS_ARRAY), &tmp);
+    HashTable *array = gvArrayOf(gvArgument(value), &tmp);
     uint32_t n = gvArrayCount(array);
     char **list = static_cast<char **>(listBuffer(static_cast<size_t>(n) + 1, sizeof *list));
     for (uint32_t i = 0; i < n; i++) {

@@ -2,9 +2,8 @@
  * The single-value routines of the callback table: reading an argument as a
  * double, a 32-bit integer, a flag or a string, and writing a result.
  *
- * Reading never changes the caller's value: anything that needs converting
- * is converted on a private temporary, or in PHP 5 on the call's own copy of
- * the argument (see compat/).
+ * Reading never changes the caller's value, nor the call's own arguments:
+ * anything that needs converting is converted on a private temporary.
  */
 #include "convert/convert.h"
 
@@ -116,25 +115,25 @@ char *readString(zval *value)
 
 int32_t GVANE_CALL toDouble(void *value, double *out)
 {
-    *out = readDouble(gvArgumentAs(value, GV_AS_DOUBLE));
+    *out = readDouble(gvArgument(value));
     return 1;
 }
 
 int32_t GVANE_CALL toInt(void *value, int32_t *out)
 {
-    *out = readInt(gvArgumentAs(value, GV_AS_DOUBLE));
+    *out = readInt(gvArgument(value));
     return 1;
 }
 
 int32_t GVANE_CALL toBool(void *value, int32_t *out)
 {
-    *out = gvGetFlag(gvArgumentAs(value, GV_AS_FLAG)) ? 1 : 0;
+    *out = gvGetFlag(gvArgument(value)) ? 1 : 0;
     return 1;
 }
 
 int32_t GVANE_CALL toString(void *value, char **out)
 {
-    *out = copyString(gvArgumentAs(value, GV_AS_STRING));
+    *out = copyString(gvArgument(value));
     return 1;
 }
 
