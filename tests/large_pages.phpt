@@ -40,6 +40,12 @@ $cases = array(
     // 560,000,000 bytes: 1 GiB would add 92 %
     array('512 MiB pages, 70,000,000 doubles', sys_showing(512 << 20), 70000000),
 );
+if (PHP_VERSION_ID < 70000) {
+    // PHP 5 keeps each element in a bucket of its own: 70,000,000 of them
+    // take gigabytes and minutes. The same proportions, a sixteenth of the
+    // size: 35,000,000 bytes, where 64 MiB would add 92 %.
+    $cases[3] = array('32 MiB pages, 4,375,000 doubles', sys_showing(32 << 20), 4375000);
+}
 foreach ($cases as $case) {
     list($label, $sys, $n) = $case;
     $code = '$list = array_fill(0, ' . $n . ', 1.5);'
@@ -55,8 +61,8 @@ foreach ($cases as $case) {
     echo str_pad($label, 36), 'peak grew by ', trim($output), " times the list's size\n";
 }
 ?>
---EXPECT--
+--EXPECTF--
 2 MiB pages, 500,000 doubles        peak grew by 1.05 times the list's size
 2 MiB pages, 300,000 doubles        peak grew by 1.00 times the list's size
 /sys hidden, 500,000 doubles        peak grew by 1.05 times the list's size
-512 MiB pages, 70,000,000 doubles   peak grew by 1.00 times the list's size
+%d MiB pages, %s doubles%w peak grew by 1.00 times the list's size
