@@ -149,6 +149,37 @@ release_services() {
     own_policy=no
 }
 
+# ---- man-db's index ---------------------------------------------------------------
+
+# Every apt-get transaction that brings manual pages ends with man-db's
+# trigger reading all of the machine's pages again (mandb), 7 to 9 s each
+# on CI's machines, for an index no check reads. The trigger does nothing
+# while the file below is missing (what man-db/auto-update false does);
+# hold_man_db takes it away, with its pid in record, and release_man_db
+# puts it back, as a later run does when the run of that pid died first.
+# The next transaction's trigger then indexes the pages installed
+# meanwhile too (mandb -p reads every folder changed since the index).
+man_db_flag=/var/lib/man-db/auto-update
+own_man_db=no
+
+hold_man_db() {
+    local record=$1 holder
+    holder=$(cat "$record" 2>/dev/null)
+    if [ -n "$holder" ]; then
+        ! kill -0 "$holder" 2>/dev/null || return 0
+        $sudo touch "$man_db_flag" && $sudo rm -f "$record"
+    fi
+    [ -e "$man_db_flag" ] || return 0
+    echo $$ | $sudo tee "$record" >/dev/null && $sudo rm -f "$man_db_flag" && own_man_db=yes
+}
+
+release_man_db() {
+    local record=$1
+    [ "$own_man_db" = yes ] || return 0
+    $sudo touch "$man_db_flag" && $sudo rm -f "$record"
+    own_man_db=no
+}
+
 # ---- wine ----------------------------------------------------------------------
 
 # start_wine DIR LOG: a wine prefix of our own in DIR, up and settled. No
