@@ -1,8 +1,8 @@
 # Shared by the test runners (tests/servers/run, tests/deb/run,
 # tests/release/run, tests/windows/run, tests/windows/php-run,
 # tests/hosts/checks.sh): the counting of results, servers on loopback, the
-# stand-in engine, Debian's service policy while packages install, and
-# wine. Sourced, not run; brings tools/lib.sh along.
+# stand-in engine, Debian's service policy and man-db's trigger while
+# packages install, and wine. Sourced, not run; brings tools/lib.sh along.
 # Nothing here changes the caller's directory.
 
 . "$(dirname "${BASH_SOURCE[0]}")/../tools/lib.sh"
@@ -153,7 +153,7 @@ release_services() {
 
 # Every apt-get transaction that brings manual pages ends with man-db's
 # trigger reading all of the machine's pages again (mandb), 7 to 9 s each
-# on CI's machines, for an index no check reads. The trigger does nothing
+# on a two-core machine of CI's kind, for an index no check reads. The trigger does nothing
 # while the file below is missing (what man-db/auto-update false does);
 # hold_man_db takes it away, with its pid in record, and release_man_db
 # puts it back, as a later run does when the run of that pid died first.
