@@ -1,8 +1,8 @@
 # Shared by the test runners (tests/servers/run, tests/deb/run,
 # tests/release/run, tests/windows/run, tests/windows/php-run,
 # tests/hosts/checks.sh): the counting of results, servers on loopback, the
-# stand-in engine, Debian's service policy while packages install, and
-# wine. Sourced, not run; brings tools/lib.sh along.
+# stand-in engine, Debian's service policy and man-db's trigger while
+# packages install, and wine. Sourced, not run; brings tools/lib.sh along.
 # Nothing here changes the caller's directory.
 
 . "$(dirname "${BASH_SOURCE[0]}")/../tools/lib.sh"
@@ -147,6 +147,37 @@ release_services() {
     [ "$own_policy" = yes ] || return 0
     $sudo rm -f "$policy"
     own_policy=no
+}
+
+# ---- man-db's index ---------------------------------------------------------------
+
+# Every apt-get transaction that brings manual pages ends with man-db's
+# trigger reading all of the machine's pages again (mandb), 7 to 9 s each
+# on a two-core machine of CI's kind, for an index no check reads. The trigger does nothing
+# while the file below is missing (what man-db/auto-update false does);
+# hold_man_db takes it away, with its pid in record, and release_man_db
+# puts it back, as a later run does when the run of that pid died first.
+# The next transaction's trigger then indexes the pages installed
+# meanwhile too (mandb -p reads every folder changed since the index).
+man_db_flag=/var/lib/man-db/auto-update
+own_man_db=no
+
+hold_man_db() {
+    local record=$1 holder
+    holder=$(cat "$record" 2>/dev/null)
+    if [ -n "$holder" ]; then
+        ! kill -0 "$holder" 2>/dev/null || return 0
+        $sudo touch "$man_db_flag" && $sudo rm -f "$record"
+    fi
+    [ -e "$man_db_flag" ] || return 0
+    echo $$ | $sudo tee "$record" >/dev/null && $sudo rm -f "$man_db_flag" && own_man_db=yes
+}
+
+release_man_db() {
+    local record=$1
+    [ "$own_man_db" = yes ] || return 0
+    $sudo touch "$man_db_flag" && $sudo rm -f "$record"
+    own_man_db=no
 }
 
 # ---- wine ----------------------------------------------------------------------

@@ -71,9 +71,10 @@ windows_rows() {
 }
 
 # What building the Debian packages on this machine takes: Debian's
-# tooling, its PHP's development files, and the checks of tools/package.
+# tooling, its PHP's development files, and the checks of tools/package;
+# any other packages given come in the same apt-get transaction.
 ensure_deb_build_packages() {
-    ensure_packages dpkg-dev debhelper dh-php php-dev php8.2-dev g++ lintian devscripts blhc
+    ensure_packages dpkg-dev debhelper dh-php php-dev php8.2-dev g++ lintian devscripts blhc "$@"
 }
 
 # The GNU triplet configure's --host takes to cross-build for the PHP of
