@@ -201,12 +201,15 @@ sanitized_php() {
 
 # The randomised differential test of the conversions (tests/fuzz/) with a
 # built module: php, the module's directory and file, cases, first seed,
-# and "sanitizers" for a module built with them (sanitized_php has run).
-# Prints the driver's report and, should the process die, the seed of the
-# case it died in. Status 0 only when every case matched and neither a
-# debug host nor the sanitizers reported anything.
+# and "sanitizers" for a module built with them (sanitized_php has run) or
+# "" for one built without; any further arguments go to PHP before the
+# module's (a prebuilt PHP's own ini and extensions). Prints the driver's
+# report and, should the process die, the seed of the case it died in.
+# Status 0 only when every case matched and neither a debug host nor the
+# sanitizers reported anything.
 run_fuzz() {
     local php=$1 dir=$2 file=$3 cases=$4 seed=$5 mode=${6:-}
+    local settings=("${@:7}")
     local last errors status=0
     last=$(mktemp)
     errors=$(mktemp)
@@ -219,7 +222,7 @@ run_fuzz() {
                      ASAN_OPTIONS="$sanitizer_options"
                      LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan-suppressions.txt:print_suppressions=0")
     fi
-    env "${environment[@]}" "$php" -n -d extension_dir="$dir" -d extension="$file" \
+    env "${environment[@]}" "$php" -n "${settings[@]}" -d extension_dir="$dir" -d extension="$file" \
         "$root/tests/fuzz/fuzz.php" --cases "$cases" --seed "$seed" --last "$last" 2>"$errors" || status=$?
     head -c 20000 "$errors"
     if [ "$status" -gt 1 ]; then
