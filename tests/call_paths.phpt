@@ -42,13 +42,15 @@ function gv_in_child($code)
         array('USE_ZEND_ALLOC' => null)));
 }
 
+// Strings holding NUL bytes are shown in hex: PHP 8.0's run-tests has no
+// pattern for a NUL byte in the expected output.
 $inProcess = array(
     'operation alone' => 'var_dump(CALL("nothing"));',
     'scalars read and written' => 'var_dump(CALL("echoDouble", "12.5"), CALL("echoInt", 2.5), CALL("echoBool", "abc"), CALL("echoString", "a\0b"));',
     'three arguments' => 'var_dump(CALL("joinArgs", 1.5, true));',
-    'byte strings and null strings' => 'var_dump(CALL("echoBytes", array(97, 0, 98)), CALL("nullString"));',
+    'byte strings and null strings' => 'var_dump(bin2hex(CALL("echoBytes", array(97, 0, 98))), CALL("nullString"));',
     'lists read and written' => '$a = array(1 => "2.5", 0 => 1); $r = &$a[1]; var_dump(CALL("echoDoubleArray", $a), CALL("doubleSequence", 3), $a);',
-    'the caller\'s values unchanged' => '$s = 15; $t = array(7); var_dump(CALL("echoString", $s), CALL("echoStringArray", $t), $s, $t);',
+    'the caller\'s values unchanged' => '$s = 15; $t = array(7); var_dump(CALL("echoString", $s), bin2hex(CALL("echoStringArray", $t)), $s, $t);',
     'an undefined variable' => 'var_dump(CALL("echoString", $undefined));',
     'a throwing __toString' => '$r = "untouched"; try { $r = CALL("echoString", new GvRefuses("b")); } catch (RuntimeException $e) { echo $e->getMessage(), "\n"; } var_dump($r);',
     'an error handler that throws' => 'set_error_handler("gv_throw_on_error"); try { CALL("echoString", array(1)); } finally { restore_error_handler(); }',
@@ -78,7 +80,7 @@ string(1) "a"
 -- three arguments
 string(5) "1.5|1"
 -- byte strings and null strings
-string(3) "a%0b"
+string(6) "610062"
 string(0) ""
 -- lists read and written
 array(2) {
@@ -103,7 +105,7 @@ array(2) {
 }
 -- the caller's values unchanged
 string(2) "15"
-string(2) "7%0"
+string(4) "3700"
 int(15)
 array(1) {
   [0]=>
