@@ -153,8 +153,9 @@ release_services() {
 
 # Every apt-get transaction that brings manual pages ends with man-db's
 # trigger reading all of the machine's pages again (mandb), 7 to 9 s each
-# on a two-core machine of CI's kind, for an index no check reads. The trigger does nothing
-# while the file below is missing (what man-db/auto-update false does);
+# on a two-core machine of CI's kind, for an index no check reads. The
+# trigger does nothing while the file below is missing (what
+# man-db/auto-update false does);
 # hold_man_db takes it away, with its pid in record, and release_man_db
 # puts it back, as a later run does when the run of that pid died first.
 # The next transaction's trigger then indexes the pages installed
